@@ -1,0 +1,55 @@
+#include "cli/console.h"
+
+#include <ostream>
+
+namespace morvanth {
+
+namespace {
+
+std::vector<ConsoleCommand>& Table() {
+  static std::vector<ConsoleCommand> table;
+  return table;
+}
+
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+bool RegisterConsoleCommands(std::vector<ConsoleCommand> commands) {
+  for (ConsoleCommand& c : commands) Table().push_back(std::move(c));
+  return true;
+}
+
+const std::vector<ConsoleCommand>& ConsoleCommands() { return Table(); }
+
+void PrintError(std::ostream& out, const std::string& text) { out << "error: " << text << '\n'; }
+
+bool RunConsoleLine(const std::string& rawLine, std::ostream& out) {
+  std::string line = Trim(rawLine);
+  if (line.empty()) return true;
+  size_t blank = line.find(' ');
+  std::string name = line.substr(0, blank);
+  std::string args = blank == std::string::npos ? "" : Trim(line.substr(blank + 1));
+  if (name == "quit") return false;
+  if (name == "help") {
+    for (const ConsoleCommand& c : Table()) out << c.Usage << '\n';
+    out << "help\nquit\n";
+    return true;
+  }
+  for (const ConsoleCommand& c : Table()) {
+    if (c.Name == name) {
+      c.Run(args, out);
+      out.flush();
+      return true;
+    }
+  }
+  PrintError(out, "unknown command '" + name + "'");
+  return true;
+}
+
+}  // namespace morvanth

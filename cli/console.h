@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace morvanth {
+
+// One console command: its name (the first word of a line), a usage line for "help", and what it
+// does with the rest of the line. Output goes to `out`; a failure prints one "error: ..." line.
+struct ConsoleCommand {
+  std::string Name;
+  std::string Usage;
+  std::function<void(const std::string& args, std::ostream& out)> Run;
+};
+
+// Each subsystem registers its commands from its own file with a static registrar:
+//   static const bool registered = RegisterConsoleCommands({...});
+bool RegisterConsoleCommands(std::vector<ConsoleCommand> commands);
+const std::vector<ConsoleCommand>& ConsoleCommands();
+
+// Runs one input line; returns false when the console should end ("quit").
+bool RunConsoleLine(const std::string& line, std::ostream& out);
+
+// Prints "error: <text>" on its own line.
+void PrintError(std::ostream& out, const std::string& text);
+
+}  // namespace morvanth

@@ -1,0 +1,29 @@
+#include "game/engine.h"
+
+#include "platform/random.h"
+#include "position/hashkeys.h"
+#include "position/position.h"
+#include "search/history.h"
+
+namespace morvanth {
+
+void CreateSingletons() {
+  if (!History) History = new THistory;
+}
+
+void FreeSingletons() {
+  delete History;
+  History = nullptr;
+}
+
+void StartEngine() {
+  Randomize();
+  InitPieceColours();
+  InitRandomTable();
+  CreateSingletons();
+  SetStartPosition();
+}
+
+void StopEngine() { FreeSingletons(); }
+
+}  // namespace morvanth

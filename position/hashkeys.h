@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace morvanth {
+
+constexpr int HashBits = 21;
+constexpr uint32_t HashSize = 1u << HashBits;
+
+// 128 rows (one per 0x88 cell) of 12 values; slots 0-5 Black pawn..king, 6-11 White pawn..king.
+extern int32_t RandomTable[128][12];
+
+constexpr const char* RandomTableFile = "rand.dat";
+constexpr int RandomTableBytes = 128 * 12 * 4;
+
+uint32_t HashKey();
+uint32_t PawnHashKey();
+constexpr uint32_t HashIndex(uint32_t key) { return key & (HashSize - 1); }
+
+// Fills the table from the program's random generator (what a new "rand.dat" holds).
+void FillRandomTable();
+
+// Reads "rand.dat" from the working folder, or fills the table from the random generator and
+// writes a new file when it is missing, shorter than 6144 bytes or unreadable.
+void InitRandomTable(const std::string& path = RandomTableFile);
+
+// True when `key` equals an entry of HashHistory from Ply - 1 down to 1.
+bool IsRepetition(uint32_t key);
+
+}  // namespace morvanth

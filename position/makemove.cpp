@@ -1,0 +1,158 @@
+#include "position/makemove.h"
+
+#include <cassert>
+
+#include "position/consistency.h"
+#include "position/movegen.h"
+
+namespace morvanth {
+
+namespace {
+
+// The cells a side's counters live in, by colour (index Black 0, White 1).
+constexpr int PawnCell[2] = {BlackPawns, WhitePawns};
+constexpr int KnightCell[2] = {BlackKnights, WhiteKnights};
+constexpr int BishopCell[2] = {BlackBishops, WhiteBishops};
+constexpr int RookCell[2] = {BlackRooks, WhiteRooks};
+constexpr int QueenCell[2] = {BlackQueens, WhiteQueens};
+constexpr int MaterialCell[2] = {BlackPieceMaterial, WhitePieceMaterial};
+
+// Adds `delta` pieces of `type` to `colour`'s counters (pawn count, piece count, piece material).
+void CountPieces(int colour, int type, int delta) {
+  int8_t* b = Position.Board;
+  switch (type) {
+    case Pawn: b[PawnCell[colour]] += delta; break;
+    case Knight: b[KnightCell[colour]] += delta; b[MaterialCell[colour]] += delta; break;
+    case Bishop: b[BishopCell[colour]] += delta; b[MaterialCell[colour]] += delta; break;
+    case Rook: b[RookCell[colour]] += delta; b[MaterialCell[colour]] += 2 * delta; break;
+    case Queen: b[QueenCell[colour]] += delta; b[MaterialCell[colour]] += 3 * delta; break;
+    default: break;
+  }
+}
+
+// The moved flag a king or rook home square sets when a move starts from it (or, for the rook
+// corners, lands on it: a rook captured at home must take its castling right with it).
+int MovedFlagOf(int sq) {
+  switch (sq) {
+    case A1: return WhiteQueenRookMoved;
+    case E1: return WhiteKingMoved;
+    case H1: return WhiteKingRookMoved;
+    case A8: return BlackQueenRookMoved;
+    case E8: return BlackKingMoved;
+    case H8: return BlackKingRookMoved;
+    default: return 0;
+  }
+}
+
+bool IsRookCorner(int sq) { return sq == A1 || sq == H1 || sq == A8 || sq == H8; }
+
+}  // namespace
+
+void RemovePiece(int sq) {
+  Position.HalfmoveClock = 0;
+  TPieceEntry& p = Position.Piece(Position.Board[sq]);
+  CountPieces(p.Colour, p.PieceType, -1);
+  p.Square = NoSquare;
+  Position.Board[sq] = 0;
+}
+
+void MovePiece(int from, int to) {
+  int number = Position.Board[from];
+  Position.Board[to] = static_cast<int8_t>(number);
+  Position.Board[from] = 0;
+  Position.Piece(number).Square = static_cast<int8_t>(to);
+}
+
+void MakeMove(const TMove& move) {
+  const int from = move.From, to = move.To;
+  const bool whiteMoves = Position.SideToMove == White;
+  ++Ply;
+  Position.EpSquare = NoSquare;
+  if (Position.PieceOn(from).PieceType == Pawn) Position.HalfmoveClock = 0;
+  else ++Position.HalfmoveClock;
+  if (move.Kind == MoveEnPassant) RemovePiece(whiteMoves ? to - 16 : to + 16);
+  if (int flag = MovedFlagOf(from)) Position.Board[flag] = 1;
+  if (IsRookCorner(to)) Position.Board[MovedFlagOf(to)] = 1;
+
+  if (move.Kind == MoveCapture || move.Kind == MoveCapturePromotion) {
+    RemovePiece(to);
+  } else if (move.Kind == MoveCastle) {
+    switch (to) {
+      case C1: MovePiece(A1, D1); break;
+      case G1: MovePiece(H1, F1); break;
+      case C8: MovePiece(A8, D8); break;
+      case G8: MovePiece(H8, F8); break;
+      default: break;
+    }
+  } else if (move.Kind == MoveDoublePush) {
+    Position.EpSquare = static_cast<uint8_t>(whiteMoves ? to - 16 : to + 16);
+  }
+  MovePiece(from, to);
+  if (move.Kind == MovePromotion || move.Kind == MoveCapturePromotion) {
+    TPieceEntry& p = Position.Piece(Position.Board[to]);
+    CountPieces(p.Colour, Pawn, -1);
+    CountPieces(p.Colour, move.Promo, +1);
+    p.PieceType = move.Promo;
+  }
+  FlipSide();
+  PositionStack[Ply] = Position;
+  MoveHistory[Ply] = move;
+  assert(!PositionInconsistency());
+}
+
+void MakeNullMove() {
+  ++Ply;
+  FlipSide();
+  Position.EpSquare = NoSquare;
+  PositionStack[Ply] = Position;
+}
+
+void UnmakeMove() {
+  --Ply;
+  Position = PositionStack[Ply];
+  assert(!PositionInconsistency());
+}
+
+bool IsLegalMove(const TMove& move) {
+  MakeMove(move);
+  GenerateCaptures();
+  bool legal = !KingCaptured;
+  UnmakeMove();
+  return legal;
+}
+
+namespace {
+
+// Walks the generated moves, counting legal ones; stops at the first when `firstOnly` is set.
+int CountLegal(bool firstOnly) {
+  GenerateMoves();
+  TMoveList moves;
+  moves.Count = MoveList.Count;
+  for (int i = 1; i <= MoveList.Count; ++i) moves.Moves[i] = MoveList.Moves[i];
+  int count = 0;
+  for (int i = 1; i <= moves.Count; ++i) {
+    if (!IsLegalMove(moves.Moves[i])) continue;
+    ++count;
+    if (firstOnly) break;
+  }
+  return count;
+}
+
+}  // namespace
+
+int CountLegalMoves() { return CountLegal(false); }
+bool HasLegalMove() { return CountLegal(true) > 0; }
+
+bool IsStalemate() {
+  OpponentAttacksKing();
+  if (KingCaptured) return false;
+  return !HasLegalMove();
+}
+
+bool IsMate() {
+  OpponentAttacksKing();
+  if (!KingCaptured) return false;
+  return !HasLegalMove();
+}
+
+}  // namespace morvanth

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "position/position.h"
+
+namespace morvanth {
+
+// Plays a generated move on Position (no validity check) and pushes the result on PositionStack.
+void MakeMove(const TMove& move);
+// Takes the last MakeMove or MakeNullMove back: a plain restore of the previous block.
+void UnmakeMove();
+// Passes the turn (the search's null move).
+void MakeNullMove();
+void RemovePiece(int sq);
+void MovePiece(int from, int to);
+
+// Legality tests; all overwrite MoveList. A move is legal when, after MakeMove, GenerateCaptures
+// leaves KingCaptured false.
+int CountLegalMoves();
+bool HasLegalMove();
+bool IsMate();
+bool IsStalemate();
+// True when `move` (a generated move) does not leave the mover's own king attacked.
+// Overwrites MoveList.
+bool IsLegalMove(const TMove& move);
+
+}  // namespace morvanth

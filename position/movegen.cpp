@@ -1,0 +1,235 @@
+#include "position/movegen.h"
+
+#include "position/position.h"
+#include "search/history.h"
+
+namespace morvanth {
+
+const int VictimValues[7] = {0, 100, 320, 330, 500, 925, 20000};
+const int AttackerValues[7] = {0, 10, 32, 33, 47, 92, 97};
+
+namespace {
+
+constexpr int RookRays[4] = {16, -16, 1, -1};
+constexpr int BishopRays[4] = {17, 15, -15, -17};
+
+inline TMove& Append(int from, int to, int kind, int score) {
+  TMove& m = MoveList.Moves[++MoveList.Count];
+  m.From = static_cast<uint8_t>(from);
+  m.To = static_cast<uint8_t>(to);
+  m.Promo = 0;
+  m.Kind = static_cast<uint8_t>(kind);
+  m.Score = score;
+  return m;
+}
+
+// A piece of the other colour than `colour` stands on `sq` (which must be on the board).
+inline bool HoldsEnemy(int colour, int sq) { return Position.PieceOn(sq).Colour == 1 - colour; }
+
+// Steps (knight, king) and rays (sliders) of one piece; captures only when capturesOnly is set.
+template <bool capturesOnly>
+inline void GenerateSteps(int from, int colour, const int* offsets) {
+  for (int k = 0; k < 8; ++k) {
+    int to = from + offsets[k];
+    if (!IsOnBoard(to)) continue;
+    int occupant = Position.Board[to];
+    if (occupant == 0) {
+      if (!capturesOnly) AddQuiet(from, to, MoveQuiet);
+    } else if (HoldsEnemy(colour, to)) {
+      AddCapture(from, to);
+    }
+  }
+}
+
+template <bool capturesOnly>
+inline void GenerateRays(int from, int colour, const int* rays) {
+  for (int k = 0; k < 4; ++k) {
+    int step = rays[k];
+    for (int to = from + step; IsOnBoard(to); to += step) {
+      if (Position.Board[to] == 0) {
+        if (!capturesOnly) AddQuiet(from, to, MoveQuiet);
+        continue;
+      }
+      if (HoldsEnemy(colour, to)) AddCapture(from, to);
+      break;
+    }
+  }
+}
+
+template <bool capturesOnly>
+inline void GenerateWhitePawn(int from) {
+  if (from < 96) {
+    if (!capturesOnly && Position.Board[from + 16] == 0) {
+      AddQuiet(from, from + 16, MoveQuiet);
+      if (from < 24 && Position.Board[from + 32] == 0) AddQuiet(from, from + 32, MoveDoublePush);
+    }
+    if (IsOnBoard(from + 17) && HoldsEnemy(White, from + 17)) AddCapture(from, from + 17);
+    if (IsOnBoard(from + 15) && HoldsEnemy(White, from + 15)) AddCapture(from, from + 15);
+    return;
+  }
+  auto promote = [from](int to, int kind) {
+    if (capturesOnly) AddPromotion(from, to, Queen, kind);
+    else AddPromotions(from, to, kind);
+  };
+  if (Position.Board[from + 16] == 0) promote(from + 16, MovePromotion);
+  if (IsOnBoard(from + 17) && HoldsEnemy(White, from + 17)) promote(from + 17, MoveCapturePromotion);
+  if (IsOnBoard(from + 15) && HoldsEnemy(White, from + 15)) promote(from + 15, MoveCapturePromotion);
+}
+
+template <bool capturesOnly>
+inline void GenerateBlackPawn(int from) {
+  if (from >= 24) {
+    if (!capturesOnly && Position.Board[from - 16] == 0) {
+      AddQuiet(from, from - 16, MoveQuiet);
+      if (from > 95 && Position.Board[from - 32] == 0) AddQuiet(from, from - 32, MoveDoublePush);
+    }
+    if (IsOnBoard(from - 15) && HoldsEnemy(Black, from - 15)) AddCapture(from, from - 15);
+    if (IsOnBoard(from - 17) && HoldsEnemy(Black, from - 17)) AddCapture(from, from - 17);
+    return;
+  }
+  auto promote = [from](int to, int kind) {
+    if (capturesOnly) AddPromotion(from, to, Queen, kind);
+    else AddPromotions(from, to, kind);
+  };
+  if (Position.Board[from - 16] == 0) promote(from - 16, MovePromotion);
+  if (IsOnBoard(from - 15) && HoldsEnemy(Black, from - 15)) promote(from - 15, MoveCapturePromotion);
+  if (IsOnBoard(from - 17) && HoldsEnemy(Black, from - 17)) promote(from - 17, MoveCapturePromotion);
+}
+
+template <bool capturesOnly>
+inline void GeneratePiece(int number, int colour) {
+  const TPieceEntry& p = Position.Piece(number);
+  int from = p.Square;
+  if (from == NoSquare) return;
+  switch (p.PieceType) {
+    case Pawn:
+      if (colour == White) GenerateWhitePawn<capturesOnly>(from);
+      else GenerateBlackPawn<capturesOnly>(from);
+      break;
+    case Knight: GenerateSteps<capturesOnly>(from, colour, KnightOffsets); break;
+    case King: GenerateSteps<capturesOnly>(from, colour, KingOffsets); break;
+    case Bishop: GenerateRays<capturesOnly>(from, colour, BishopRays); break;
+    case Rook: GenerateRays<capturesOnly>(from, colour, RookRays); break;
+    case Queen:
+      GenerateRays<capturesOnly>(from, colour, RookRays);
+      GenerateRays<capturesOnly>(from, colour, BishopRays);
+      break;
+    default: break;
+  }
+}
+
+template <bool capturesOnly>
+void GeneratePieces() {
+  if (Position.SideToMove == White) {
+    for (int n = 1; n <= 16; ++n) GeneratePiece<capturesOnly>(n, White);
+  } else {
+    for (int n = -16; n <= -1; ++n) GeneratePiece<capturesOnly>(n, Black);
+  }
+}
+
+// Castling: king and rook unmoved and at home, the squares between empty, and neither the king's
+// square nor the square it passes attacked. The target square is left to the legality test.
+void GenerateCastling() {
+  if (Position.SideToMove == White) {
+    if (WhiteKingSquare() != E1 || Position.Board[WhiteKingMoved] != 0) return;
+    if (IsEmpty(F1) && IsEmpty(G1) && Position.Board[WhiteKingRookMoved] == 0 && IsPiece(White, Rook, H1) &&
+        !IsSquareAttacked(Black, E1, true) && !IsSquareAttacked(Black, F1, true))
+      AddQuiet(E1, G1, MoveCastle);
+    if (IsEmpty(D1) && IsEmpty(C1) && IsEmpty(B1) && Position.Board[WhiteQueenRookMoved] == 0 &&
+        IsPiece(White, Rook, A1) && !IsSquareAttacked(Black, E1, true) && !IsSquareAttacked(Black, D1, true))
+      AddQuiet(E1, C1, MoveCastle);
+  } else {
+    if (BlackKingSquare() != E8 || Position.Board[BlackKingMoved] != 0) return;
+    if (IsEmpty(F8) && IsEmpty(G8) && Position.Board[BlackKingRookMoved] == 0 && IsPiece(Black, Rook, H8) &&
+        !IsSquareAttacked(White, E8, true) && !IsSquareAttacked(White, F8, true))
+      AddQuiet(E8, G8, MoveCastle);
+    if (IsEmpty(D8) && IsEmpty(C8) && IsEmpty(B8) && Position.Board[BlackQueenRookMoved] == 0 &&
+        IsPiece(Black, Rook, A8) && !IsSquareAttacked(White, E8, true) && !IsSquareAttacked(White, D8, true))
+      AddQuiet(E8, C8, MoveCastle);
+  }
+}
+
+void GenerateEnPassant() {
+  int ep = Position.EpSquare;
+  if (ep == NoSquare) return;
+  if (Position.SideToMove == White) {
+    if (IsPiece(White, Pawn, ep - 17)) AddQuiet(ep - 17, ep, MoveEnPassant);
+    if (IsPiece(White, Pawn, ep - 15)) AddQuiet(ep - 15, ep, MoveEnPassant);
+  } else {
+    if (IsPiece(Black, Pawn, ep + 15)) AddQuiet(ep + 15, ep, MoveEnPassant);
+    if (IsPiece(Black, Pawn, ep + 17)) AddQuiet(ep + 17, ep, MoveEnPassant);
+  }
+}
+
+}  // namespace
+
+void AddQuiet(int from, int to, int kind) { Append(from, to, kind, History->Get(from, to)); }
+
+void AddCapture(int from, int to) {
+  int victim = Position.PieceOn(to).PieceType;
+  if (victim == King) KingCaptured = true;
+  Append(from, to, MoveCapture,
+         CaptureKeyBase + VictimValues[victim] - AttackerValues[Position.PieceOn(from).PieceType]);
+}
+
+void AddPromotion(int from, int to, int promo, int kind) {
+  if (Position.PieceOn(to).PieceType == King) KingCaptured = true;
+  Append(from, to, kind, PromotionKey).Promo = static_cast<uint8_t>(promo);
+}
+
+void AddPromotions(int from, int to, int kind) {
+  AddPromotion(from, to, Queen, kind);
+  AddPromotion(from, to, Knight, kind);
+  AddPromotion(from, to, Rook, kind);
+  AddPromotion(from, to, Bishop, kind);
+}
+
+void GenerateMoves() {
+  KingCaptured = false;
+  MoveList.Count = 0;
+  GenerateCastling();
+  GenerateEnPassant();
+  GeneratePieces<false>();
+}
+
+void GenerateCaptures() {
+  KingCaptured = false;
+  MoveList.Count = 0;
+  GeneratePieces<true>();
+}
+
+bool IsSquareAttacked(int colour, int sq, bool withKings) {
+  if (colour == White) {
+    if (IsPiece(White, Pawn, sq - 15) || IsPiece(White, Pawn, sq - 17)) return true;
+  } else {
+    if (IsPiece(Black, Pawn, sq + 17) || IsPiece(Black, Pawn, sq + 15)) return true;
+  }
+  for (int k = 0; k < 8; ++k) {
+    if (IsPiece(colour, Knight, sq + KnightOffsets[k])) return true;
+    if (withKings && IsPiece(colour, King, sq + KingOffsets[k])) return true;
+  }
+  for (int step : RookRays) {
+    int s = sq + step;
+    while (IsOnBoard(s) && Position.Board[s] == 0) s += step;
+    if (IsPiece(colour, Queen, s) || IsPiece(colour, Rook, s)) return true;
+  }
+  for (int step : BishopRays) {
+    int s = sq + step;
+    while (IsOnBoard(s) && Position.Board[s] == 0) s += step;
+    if (IsPiece(colour, Queen, s) || IsPiece(colour, Bishop, s)) return true;
+  }
+  return false;
+}
+
+bool InCheck() {
+  int side = Position.SideToMove;
+  return IsSquareAttacked(1 - side, Position.Piece(SideSign()).Square, true);
+}
+
+void OpponentAttacksKing() {
+  FlipSide();
+  GenerateMoves();
+  FlipSide();
+}
+
+}  // namespace morvanth

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace morvanth {
+
+// Victim and attacker values of the capture ordering key, by piece type (index 0 unused).
+extern const int VictimValues[7];
+extern const int AttackerValues[7];
+
+constexpr int CaptureKeyBase = 10000000;
+constexpr int PromotionKey = 1200000;
+
+// Clears KingCaptured and MoveList, then appends every pseudo-legal move of the side to move.
+void GenerateMoves();
+// Clears KingCaptured and MoveList, then appends captures and queen promotions only.
+void GenerateCaptures();
+
+// True when a piece of `colour` attacks `sq`; kings count only when withKings is set.
+bool IsSquareAttacked(int colour, int sq, bool withKings);
+// The king of the side to move is attacked (kings counted).
+bool InCheck();
+// Generates the opponent's moves; afterwards KingCaptured tells whether the side to move is in check.
+void OpponentAttacksKing();
+
+// The appending helpers the generators use.
+void AddQuiet(int from, int to, int kind);
+void AddCapture(int from, int to);
+void AddPromotion(int from, int to, int promo, int kind);
+void AddPromotions(int from, int to, int kind);
+
+}  // namespace morvanth
