@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,35 @@ TEST_F(MoveGenTest, KingCapturedByEitherGenerator) {
   FlipSide();
   GenerateMoves();
   EXPECT_FALSE(KingCaptured);
+}
+
+// The legality test's attack shortcut must agree with the capture generator's KingCaptured in
+// every position of whole perft trees, including the illegal ones the trees pass through.
+TEST_F(MoveGenTest, KingCapturableAgreesWithCaptureGeneration) {
+  const char* fens[] = {
+      "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+      "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+      "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+  };
+  for (const char* fen : fens) {
+    SetFen(fen);
+    int checked = 0;
+    std::function<void(int)> walk = [&](int depth) {
+      GenerateMoves();
+      TMoveList moves = MoveList;
+      for (int i = 1; i <= moves.Count; ++i) {
+        MakeMove(moves.Moves[i]);
+        bool shortcut = KingCapturable();
+        GenerateCaptures();
+        ASSERT_EQ(shortcut, KingCaptured) << PositionToText();
+        ++checked;
+        if (depth > 1 && !KingCaptured) walk(depth - 1);
+        UnmakeMove();
+      }
+    };
+    walk(3);
+    EXPECT_GT(checked, 1000) << fen;
+  }
 }
 
 TEST_F(MoveGenTest, AttackTestWithAndWithoutKings) {
