@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <string_view>
+#include <string>
+
+#include "book/book_record.h"
 
 namespace morvanth {
 
@@ -36,6 +39,14 @@ constexpr const char* MarkGridText(int32_t code) {
   for (const TMarkName& m : MarkNames)
     if (m.Code == code) return m.Grid;
   return "";
+}
+
+// The book editor's grid row of an entry: the move, the frequency ("deleted" for a deleted
+// entry) and the mark.
+inline std::array<std::string, 3> BookGridRow(const TBookRecord& entry) {
+  return {std::string(MoveText(entry)),
+          entry.Frequency == DeletedFrequency ? "deleted" : std::to_string(entry.Frequency),
+          MarkGridText(entry.Mark)};
 }
 
 }  // namespace morvanth
