@@ -1,5 +1,6 @@
 #include "game/engine.h"
 
+#include "book/book.h"
 #include "eval/eval.h"
 #include "platform/random.h"
 #include "position/hashkeys.h"
@@ -11,9 +12,12 @@ namespace morvanth {
 void CreateSingletons() {
   if (!History) History = new THistory;
   if (!Eval) Eval = new TEval;
+  if (!Book) Book = new TBook;
 }
 
 void FreeSingletons() {
+  delete Book;
+  Book = nullptr;
   delete Eval;
   Eval = nullptr;
   delete History;
@@ -25,6 +29,8 @@ void StartEngine() {
   InitPieceColours();
   InitRandomTable();
   CreateSingletons();
+  Book->LoadBothBooks();
+  Book->LoadComments();
   SetStartPosition();
 }
 
