@@ -1,6 +1,7 @@
 #include "search/search.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "eval/eval.h"
 #include "game/panes.h"
@@ -58,7 +59,10 @@ std::string ScoreText(int score) { return std::to_string(score); }
 
 }  // namespace
 
-std::string& PVText(int depth) { return PVTexts[depth + MaxSearchDepth]; }
+std::string& PVText(int depth) {
+  assert(depth >= -MaxSearchDepth && depth <= MaxSearchDepth);
+  return PVTexts[depth + MaxSearchDepth];
+}
 
 TSearch::TSearch() { RestoreSearchDefaults(*this); }
 
