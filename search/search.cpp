@@ -244,6 +244,7 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
   // 2. Repetition.
   ++Stat->Nodes;
   const uint32_t key = HashKey();
+  __builtin_prefetch(&TransTable[HashIndex(key)]);
   if (IsRepetition(key)) {
     PVText(depth) = "[rep] ";
     return 0;
@@ -330,6 +331,7 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull) {
   ++Stat->Nodes;
   ++Stat->PVNodes;
   const uint32_t key = HashKey();
+  __builtin_prefetch(&TransTable[HashIndex(key)]);
   if (IsRepetition(key)) {
     PVText(depth) = "[rep] ";
     return 0;
