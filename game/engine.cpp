@@ -1,5 +1,6 @@
 #include "game/engine.h"
 
+#include "eval/eval.h"
 #include "platform/random.h"
 #include "position/hashkeys.h"
 #include "position/position.h"
@@ -9,9 +10,12 @@ namespace morvanth {
 
 void CreateSingletons() {
   if (!History) History = new THistory;
+  if (!Eval) Eval = new TEval;
 }
 
 void FreeSingletons() {
+  delete Eval;
+  Eval = nullptr;
   delete History;
   History = nullptr;
 }
