@@ -1,5 +1,6 @@
 #include "game/engine.h"
 
+#include "book/book.h"
 #include "platform/random.h"
 #include "position/hashkeys.h"
 #include "position/position.h"
@@ -9,11 +10,14 @@ namespace morvanth {
 
 void CreateSingletons() {
   if (!History) History = new THistory;
+  if (!Book) Book = new TBook;
 }
 
 void FreeSingletons() {
   delete History;
   History = nullptr;
+  delete Book;
+  Book = nullptr;
 }
 
 void StartEngine() {
@@ -21,6 +25,8 @@ void StartEngine() {
   InitPieceColours();
   InitRandomTable();
   CreateSingletons();
+  Book->LoadBothBooks();
+  Book->LoadComments();
   SetStartPosition();
 }
 
