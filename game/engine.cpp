@@ -1,6 +1,7 @@
 #include "game/engine.h"
 
 #include "book/book.h"
+#include "eval/eval.h"
 #include "platform/random.h"
 #include "position/hashkeys.h"
 #include "position/position.h"
@@ -10,14 +11,17 @@ namespace morvanth {
 
 void CreateSingletons() {
   if (!History) History = new THistory;
+  if (!Eval) Eval = new TEval;
   if (!Book) Book = new TBook;
 }
 
 void FreeSingletons() {
-  delete History;
-  History = nullptr;
   delete Book;
   Book = nullptr;
+  delete Eval;
+  Eval = nullptr;
+  delete History;
+  History = nullptr;
 }
 
 void StartEngine() {

@@ -1,0 +1,148 @@
+#include "eval/eval.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "eval/parameters.h"
+#include "eval/side.h"
+#include "eval/weights.h"
+
+namespace morvanth {
+
+TEval* Eval = nullptr;
+
+namespace {
+
+bool IsKingZoneStep(int diff, bool up) {
+  switch (diff) {
+    case 1: case -1: case 15: case -15: case 16: case -16: case 17: case -17: return true;
+    case 31: case 32: case 33: return up;
+    case -31: case -32: case -33: return !up;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+TEval::TEval() {
+  for (int a = 0; a < 128; ++a) {
+    for (int b = 0; b < 128; ++b) {
+      Closeness[a][b] = 7 - std::abs(FileOf(a) - FileOf(b)) - std::abs(RankOf(a) - RankOf(b));
+      // [square][king square], only for on-board pairs whose difference is a zone step.
+      const bool onBoard = IsOnBoard(a) && IsOnBoard(b);
+      ZoneUp[a][b] = onBoard && IsKingZoneStep(a - b, true);
+      ZoneDown[a][b] = onBoard && IsKingZoneStep(a - b, false);
+    }
+  }
+  ResetScratch();
+  WhiteRunner = BlackRunner = 0;
+  std::memset(PawnsOnFile, 0, sizeof PawnsOnFile);
+  for (const TEvalParameter& p : EvalParameters())
+    if (!p.Personality) SetParameter(p, *this, p.Default);
+}
+
+void* TEval::operator new(std::size_t size) {
+  void* p = std::calloc(1, size);
+  if (!p) throw std::bad_alloc();
+  return p;
+}
+
+void TEval::operator delete(void* p) { std::free(p); }
+
+void TEval::ResetScratch() {
+  WhiteAttackers = BlackAttackers = WhitePressure = BlackPressure = 0;
+  WhiteMobility = BlackMobility = WhiteThreats = BlackThreats = 0;
+  WhiteBlockages = BlackBlockages = 0;
+  WhiteRookContact = BlackRookContact = false;
+  EndgameRulesOn = true;
+}
+
+int32_t TEval::AttackValue(int32_t attackers, int32_t pressure) {
+  switch (attackers) {
+    case 0: case 1: return 0;
+    case 2: return pressure;
+    case 3: return 2 * pressure;
+    case 4: return 4 * pressure;
+    default: return 8 * pressure;
+  }
+}
+
+void TEval::CountPawnsOnFile() {
+  std::memset(PawnsOnFile, 0, sizeof PawnsOnFile);
+  for (const TPieceEntry& p : Position.Pieces)
+    if (p.PieceType == Pawn && p.Square != NoSquare) ++PawnsOnFile[FileOf(p.Square) + 1][p.Colour];
+}
+
+int32_t TEval::MaterialAdjustments() const {
+  const int8_t* b = Position.Board;
+  int32_t v = 0;
+  if (b[WhiteBishops] >= 2) v += B_PAIR;
+  if (b[BlackBishops] >= 2) v -= B_PAIR;
+  // Knights gain and rooks lose value as pawns remain (closed positions favour knights).
+  if (SCALE_MATERIAL) {
+    v += IMBALANCE_CORRECTION * b[WhiteKnights] * b[WhitePawns];
+    v -= IMBALANCE_CORRECTION * b[BlackKnights] * b[BlackPawns];
+    v -= 2 * IMBALANCE_CORRECTION * b[WhiteRooks] * b[WhitePawns];
+    v += 2 * IMBALANCE_CORRECTION * b[BlackRooks] * b[BlackPawns];
+  }
+  if (b[WhiteRooks] >= 2) v += R_PAIR;
+  if (b[BlackRooks] >= 2) v -= R_PAIR;
+  return v;
+}
+
+template <int C>
+int32_t TEval::PieceTerm(int number) {
+  const TPieceEntry& p = Position.Piece(number);
+  if (p.Square == NoSquare) return 0;
+  switch (p.PieceType) {
+    case Pawn: return PawnPlacement<C>(p.Square);
+    case Knight: return KnightTerm<C>(p.Square);
+    case Bishop: return BishopTerm<C>(p.Square);
+    case Rook: return RookTerm<C>(p.Square);
+    case Queen: return QueenTerm<C>(p.Square);
+    case King: return KingTerm<C>(p.Square);
+    default: return 0;
+  }
+}
+
+int32_t TEval::Evaluate(bool useCache) {
+  // 1. The score cache answers repeated positions with one comparison.
+  const uint32_t key = HashKey();
+  TCacheEntry& slot = EvalCache[HashIndex(key)];
+  if (useCache && slot.Key == key) return slot.Score;
+
+  // 2.-4. Fresh totals, pawn counts and the (separately cached) pawn-structure pass.
+  ResetScratch();
+  CountPawnsOnFile();
+  int32_t total = EvaluatePawnStructure();
+
+  // 5. Material corrections and the side to move's tempo.
+  total += MaterialAdjustments();
+  total += Position.SideToMove == White ? TEMPO : -TEMPO;
+
+  // 6. One term per piece in piece-list order: the rook-contact flags and EndgameRulesOn depend on it.
+  for (int n = 1; n <= 16; ++n) total += PieceTerm<White>(n);
+  for (int n = -16; n <= -1; ++n) total -= PieceTerm<Black>(n);
+
+  // 7. The weighted totals.
+  total += AttackValue(WhiteAttackers, WhitePressure) * WhiteAttackWeight / 100;
+  total -= AttackValue(BlackAttackers, BlackPressure) * BlackAttackWeight / 100;
+  total += WhiteMobility * WhiteMobilityWeight / 100;
+  total -= BlackMobility * BlackMobilityWeight / 100;
+  total += WhiteThreats - BlackThreats + WhiteBlockages - BlackBlockages;
+
+  // 8.-9. Attack patterns and, with both sides short of pieces, the endgame rules.
+  if (COMBINATIONS) total += CombinationBonus();
+  if (EndgameRulesOn) total = ApplyEndgameRules(total);
+
+  // 10.-12. Side to move's view, cut toward zero to the grain; a grain below 1 (only a settings
+  // file can bring one) rounds like 1 rather than dividing by zero.
+  if (Position.SideToMove == Black) total = -total;
+  const int32_t grain = EVAL_GRAIN < 1 ? 1 : EVAL_GRAIN;
+  const int32_t score = total / grain * grain;
+  slot = {key, static_cast<int16_t>(score)};
+  return score;
+}
+
+}  // namespace morvanth
