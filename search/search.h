@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <string>
 
@@ -79,6 +80,8 @@ class TSearch {
   static bool IsRecognizedDraw();
   void UpdateKillers(int depth, int from, int to);
   void AddTreeLine(int score, int depth);
+  // Ordering keys of a main-search node: second killer, first killer, then the table's move.
+  void OrderMoves(TMovePicker& picker, int depth, uint32_t key, uint32_t index);
 
   // Killer moves by remaining depth: two (from, to) pairs, never cleared; (0, 0) matches no move.
   struct TKiller {
@@ -86,18 +89,23 @@ class TSearch {
     uint8_t To = 0;
   };
   TKiller Killers[DepthSlots][2];
-  TKiller* KillersAt(int depth) { return Killers[depth + MaxSearchDepth]; }
+  TKiller* KillersAt(int depth) {
+    assert(depth >= -MaxSearchDepth && depth <= MaxSearchDepth);
+    return Killers[depth + MaxSearchDepth];
+  }
 
  private:
   enum class TProbe { Miss, Exact, BoundCutoff };
 
   // The horizon (or the end of the game stacks): the node's score is a quiescence search's.
   bool ReachedHorizon(int depth, int& floor, int& score, int alpha, int beta);
+  // Counts the node and records its key on the path; a repeated position instead gets the mark
+  // "[rep] " and false (it scores 0).
+  bool EnterNode(int depth, uint32_t& key);
   // The table's answer for a node: a cutoff score, or a narrowed window.
   TProbe Probe(uint32_t key, uint32_t index, int depth, int& alpha, int& beta, int& score);
   // Passing the move still fails high: the node returns beta.
   bool NullMoveCutoff(int depth, int beta, int floor, bool noNull);
-  void OrderMoves(TMovePicker& picker, int depth, uint32_t key, uint32_t index);
   // The child's floor after the pawn-advance and check extensions; true when one applied.
   bool ExtendFloor(const TMove& move, int floor, int& childFloor);
   // Before each move of a node well above its horizon: true when time is up; otherwise lets the
