@@ -1,0 +1,96 @@
+#include "ui/SearchEd.h"
+
+#include <QFileInfo>
+#include <QPixmap>
+#include <climits>
+
+#include "game/messages.h"
+#include "ui/display.h"
+#include "ui/main.h"
+
+namespace morvanth {
+
+TSearchEditor* SearchEditor = nullptr;
+
+namespace {
+
+QCheckBox* Box(QWidget* owner, const char* name, const char* caption, const QRect& place) {
+  auto* box = new QCheckBox(QString::fromUtf8(caption), owner);
+  box->setObjectName(name);
+  box->setGeometry(place);
+  return box;
+}
+
+// Spin edits without limits: any whole number is a margin.
+QSpinBox* Edit(QWidget* owner, const char* name, const QRect& place) {
+  auto* edit = new QSpinBox(owner);
+  edit->setObjectName(name);
+  edit->setGeometry(place);
+  edit->setRange(INT_MIN, INT_MAX);
+  return edit;
+}
+
+}  // namespace
+
+TSearchEditor::TSearchEditor() {
+  setObjectName("SearchEditor");
+  setWindowTitle("Search Editor");
+  resize(188, 311);
+  Image1 = new QLabel(this);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(0, 8, 177, 273);
+  Image1->setScaledContents(true);
+  PVSBox = Box(this, "PVSBox", "PVS", QRect(16, 16, 137, 17));
+  IIDBox = Box(this, "IIDBox", "IID", QRect(16, 32, 137, 17));
+  LMRBox = Box(this, "LMRBox", "LMR", QRect(16, 48, 137, 17));
+  // The two long captions get the window's width: the Polish ones need it in a substitute font.
+  StaticBox = Box(this, "StaticBox", "Static Pruning", QRect(16, 64, 165, 17));
+  HashPVBox = Box(this, "HashPVBox", "Hash in PV", QRect(16, 80, 165, 17));
+  AspLabel = new QLabel("Aspiration window", this);
+  AspLabel->setObjectName("AspLabel");
+  AspLabel->setGeometry(16, 160, 94, 17);
+  AspEdit = Edit(this, "AspEdit", QRect(112, 160, 49, 22));
+  Fut1Box = Box(this, "Fut1Box", "Futility 1", QRect(16, 184, 97, 17));
+  Fut1Edit = Edit(this, "Fut1Edit", QRect(112, 184, 49, 22));
+  Fut2Box = Box(this, "Fut2Box", "Futility 2", QRect(16, 208, 97, 17));
+  Fut2Edit = Edit(this, "Fut2Edit", QRect(112, 208, 49, 22));
+  RazorBox = Box(this, "RazorBox", "Razoring", QRect(16, 232, 97, 17));
+  RazorEdit = Edit(this, "RazorEdit", QRect(112, 232, 49, 22));
+  FormCreate();
+}
+
+void TSearchEditor::FormCreate() {
+  if (Form1) move(Form1->x() + Form1->frameGeometry().width() + 1, 1);
+  QString background = QString::fromStdString(Display.BackgroundImage);
+  if (QFileInfo::exists(background)) Image1->setPixmap(QPixmap(background));
+  if (Language == 0) SetPolishCaptions();
+  if (Language == 1) SetEnglishCaptions();
+}
+
+void TSearchEditor::FormShow() {}
+
+void TSearchEditor::FormResize() { Image1->resize(width() - 15, height() - 40); }
+
+void TSearchEditor::SetPolishCaptions() {
+  AspLabel->setText(QString::fromUtf8("Okno oczekiwań"));
+  StaticBox->setText(QString::fromUtf8("Przycinanie statyczne"));
+  HashPVBox->setText(QString::fromUtf8("Odcięcia z TT w PV"));
+}
+
+void TSearchEditor::SetEnglishCaptions() {
+  AspLabel->setText("Aspiration window");
+  StaticBox->setText("Static pruning");
+  HashPVBox->setText("Hash in PV");
+}
+
+void TSearchEditor::showEvent(QShowEvent* event) {
+  FormShow();
+  QWidget::showEvent(event);
+}
+
+void TSearchEditor::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FormResize();
+}
+
+}  // namespace morvanth
