@@ -55,6 +55,9 @@ class TEval {
   template <int C> bool IsWeakPawn(int sq) const;
   template <int C> int32_t WeakPawnValue(int sq) const;
   template <int C> int32_t Shelter(int kingSq) const;
+  int32_t DoubledPawns() const;
+  // P_RUNNING for the side whose fastest runner is at least two moves quicker (pawn endings).
+  int32_t PawnRace() const;
   // The uncached pawn-placement patterns of one pawn (adds to the side's threats).
   template <int C> int32_t PawnPlacement(int sq);
 
@@ -131,8 +134,6 @@ class TEval {
   template <int C> int32_t PawnStorm(int sq) const;
   template <int C> int32_t CentrePattern(int sq) const;
   template <int C> int32_t SpoiledFianchetto(int sq) const;
-  int32_t DoubledPawns() const;
-  int32_t PawnRace() const;
   template <int C> bool KnightScan(int sq);
   template <int C> int32_t BishopRay(int sq, int step);
   template <int C> int32_t BishopSquareValue(int sq, int32_t v);

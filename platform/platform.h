@@ -20,7 +20,7 @@ class TPlatform {
   // A modal message box with one text.
   virtual void ShowMessage(const std::string& text) { (void)text; }
   // A pane's text changed in the core; the host repaints it.
-  enum class Pane { Game, Info, Analysis };
+  enum class Pane { Game, Info, Analysis, Tree };
   virtual void PaneChanged(Pane pane) { (void)pane; }
   // The position changed; the host redraws its board.
   virtual void RefreshBoard() {}
