@@ -10,11 +10,16 @@
 #include <QScrollBar>
 
 #include "game/engine.h"
+#include "eval/report.h"
+#include "eval/weights.h"
 #include "game/messages.h"
+#include "game/panes.h"
+#include "game/timecontrol.h"
 #include "platform/random.h"
 #include "position/hashkeys.h"
 #include "position/movetext.h"
 #include "position/position.h"
+#include "search/stat.h"
 #include "ui/DebugWindow.h"
 #include "ui/DumpUnit.h"
 #include "ui/PromUnit.h"
@@ -165,9 +170,9 @@ void TForm1::FormCreate() {
   SetStartPosition();
   RefreshBoard();
   BoardGrid->FillBoardView(QString::fromStdString(PositionToText()));
-  AnMemo->clear();
-  GameMemo->clear();
-  InfoMemo->clear();
+  SetAnMemo("");
+  SetGameMemo("");
+  SetInfoMemo("");
   QString background = QString::fromStdString(Display.BackgroundImage);
   if (QFileInfo::exists(background)) Image1->setPixmap(QPixmap(background));
   ApplyPaneColours();
@@ -211,14 +216,11 @@ void TForm1::SetInfoFontSize(int points) {
 }
 
 void TForm1::ShowGameMessage(const std::string& text) {
-  SetInfoFontSize(LargeMessagePoints);
-  InfoMemo->setPlainText(PaneText(text));
-  InfoMemo->repaint();
+  InfoMemoFontSize = LargeMessagePoints;
+  SetInfoMemo(text);
 }
 
-void TForm1::AddAnalysisLine(const std::string& text) {
-  AnMemo->setPlainText(PaneText(text) + "\n" + AnMemo->toPlainText());
-}
+void TForm1::AddAnalysisLine(const std::string& text) { morvanth::AddAnalysisLine(text); }
 
 void TForm1::LoadBackgroundImages() {
   QString background = QString::fromStdString(Display.BackgroundImage);
@@ -234,11 +236,50 @@ void TForm1::ShowMessage(const std::string& text) {
   QMessageBox::information(this, windowTitle(), PaneText(text));
 }
 
-void TForm1::PaneChanged(Pane) {}
+void TForm1::PaneChanged(Pane pane) {
+  switch (pane) {
+    case Pane::Game:
+      ShowPaneText(GameMemo, morvanth::GameMemo);
+      GameMemo->verticalScrollBar()->setValue(GameMemo->verticalScrollBar()->maximum());
+      break;
+    case Pane::Info:
+      SetInfoFontSize(InfoMemoFontSize);
+      ShowPaneText(InfoMemo, morvanth::InfoMemo);
+      break;
+    case Pane::Analysis:
+      ShowPaneText(AnMemo, morvanth::AnMemo);
+      break;
+    case Pane::Tree:
+      if (DumpForm) ShowPaneText(DumpForm->TreeMemo, morvanth::TreeMemo);
+      break;
+  }
+}
+
+void TForm1::ShowPaneText(QPlainTextEdit* pane, const std::string& text) {
+  pane->setPlainText(PaneText(text));
+  pane->repaint();
+}
 
 void TForm1::RefreshClocks() { ShowClockLabels(); }
 
-void TForm1::ShowClockLabels() {}
+void TForm1::ShowClockLabels() {
+  bool whiteRuns = ClockSide == 1;
+  SetTextColour(WPName, whiteRuns ? Display.DarkFontColor : Display.LightFontColor);
+  SetTextColour(BPName, whiteRuns ? Display.LightFontColor : Display.DarkFontColor);
+  WhiteClockBevel->setFrameShadow(whiteRuns ? QFrame::Raised : QFrame::Sunken);
+  BlackClockBevel->setFrameShadow(whiteRuns ? QFrame::Sunken : QFrame::Raised);
+  const std::pair<QLabel*, int32_t> clocks[] = {
+      {WMoveTime, WhiteMoveClock}, {WTime, WhiteGameClock}, {BmoveTime, BlackMoveClock}, {BTime, BlackGameClock}};
+  for (auto [label, seconds] : clocks) {
+    label->setText(QString::fromStdString(FormatClock(seconds)));
+    label->adjustSize();
+  }
+}
+
+void TForm1::Timer1Timer() {
+  ClockTick();
+  ShowClockLabels();
+}
 
 int TForm1::ChoosePromotion() {
   PromForm->Chosen = false;
@@ -283,14 +324,11 @@ void TForm1::BackAllButtClick() {}
 void TForm1::BackButtClick() {}
 void TForm1::FwdButtClick() {}
 void TForm1::FwdAllButtClick() {}
-void TForm1::EvalButtClick() {}
-void TForm1::Statistics1Click() {}
 void TForm1::Savecurrent1Click() {}
 void TForm1::Restoreoriginal1Click() {}
 void TForm1::BookEditor1Click() {}
 void TForm1::EvalEditor1Click() {}
 void TForm1::Genspeed1Click() {}
-void TForm1::Timer1Timer() {}
 void TForm1::TimingItemClick(QAction* item, const char*) { item->setChecked(true); }
 void TForm1::LayoutItemClick(QAction*) {}
 void TForm1::BookStyleItemClick(QAction* item) { item->setChecked(true); }
@@ -330,6 +368,24 @@ void TForm1::SearchEditor1Click() { SearchEditor->show(); }
 void TForm1::Dumptree1Click() {
   TreeDumpOn = true;
   DumpForm->show();
+}
+
+void TForm1::EvalButtClick() {
+  if (GameBusy()) return;
+  if (DebugForm->isVisible()) {
+    DebugForm->hide();
+    return;
+  }
+  AssignSideWeights(Position.SideToMove);
+  std::string summary = EvalSummaryText();
+  DebugForm->GeneralMemo->setPlainText(PaneText(summary));
+  DebugForm->WhiteMemo->setPlainText(PaneText(WhitePiecesText()));
+  DebugForm->BlackMemo->setPlainText(PaneText(BlackPiecesText()));
+  DebugForm->show();
+}
+
+void TForm1::Statistics1Click() {
+  if (Stat) SetAnMemo(Stat->ReportText());
 }
 
 void TForm1::FormResize() { Image1->resize(width() - 10, height() - 50); }

@@ -107,8 +107,6 @@ class TForm1 : public QMainWindow, public TPlatform {
   std::string AboutText;
   // The player's name from the name dialog; kept for the run only.
   QString PlayerName = "Player";
-  // While true the search writes its tree lines to the dump window.
-  bool TreeDumpOn = false;
 
   // The text of a pane as the window shows it (line ends as "\n").
   static QString PaneText(const std::string& text);
@@ -133,6 +131,7 @@ class TForm1 : public QMainWindow, public TPlatform {
   bool GameBusy() const;
   void UserMove(const QString& moveText);
   void SetInfoFontSize(int points);
+  static void ShowPaneText(QPlainTextEdit* pane, const std::string& text);
   void ShowClockLabels();
 
   TPlatform* previousPlatform = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/windows.h"
 
+#include "game/panes.h"
+
 #include "ui/DebugWindow.h"
 #include "ui/DumpUnit.h"
 #include "ui/PromUnit.h"
@@ -17,7 +19,8 @@ void CreateWindows() {
   SearchEditor = new TSearchEditor;
   DumpForm = new TDumpForm;
   DumpForm->OnDumpEnded = [] {
-    if (Form1) Form1->TreeDumpOn = false;
+    TreeDumpOn = false;
+    TreeMemo.clear();
   };
   Form1->show();
 }
