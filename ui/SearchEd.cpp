@@ -61,7 +61,7 @@ TSearchEditor::TSearchEditor() {
 
 void TSearchEditor::FormCreate() {
   if (Form1) move(Form1->x() + Form1->frameGeometry().width() + 1, 1);
-  QString background = QString::fromStdString(Display.BackgroundImage);
+  QString background = QString::fromStdString(DisplaySettings.BackgroundImage);
   if (QFileInfo::exists(background)) Image1->setPixmap(QPixmap(background));
   if (Language == 0) SetPolishCaptions();
   if (Language == 1) SetEnglishCaptions();

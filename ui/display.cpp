@@ -2,7 +2,7 @@
 
 namespace morvanth {
 
-TDisplaySettings Display;
+TDisplaySettings DisplaySettings;
 
 namespace {
 // Font sizes are kept in points; the board draws in pixels at the classic 96 dots per inch.
@@ -19,15 +19,15 @@ int32_t ToWindowsColour(const QColor& colour) {
 
 TBoardLook CurrentBoardLook() {
   TBoardLook look;
-  look.LightSquares = FromWindowsColour(Display.LightSquares);
-  look.DarkSquares = FromWindowsColour(Display.DarkSquares);
-  look.WhitePieces = FromWindowsColour(Display.WhitePieces);
-  look.BlackPieces = FromWindowsColour(Display.BlackPieces);
-  look.Background = FromWindowsColour(Display.BoardBgColor);
-  look.Font = {QString::fromStdString(Display.ChessFont), PointsToPixels(Display.ChessFontSize)};
-  look.SquareSize = Display.SquareSize;
-  look.BoardSize = Display.BoardSize;
-  look.LineWidth = Display.BoardLineWidth;
+  look.LightSquares = FromWindowsColour(DisplaySettings.LightSquares);
+  look.DarkSquares = FromWindowsColour(DisplaySettings.DarkSquares);
+  look.WhitePieces = FromWindowsColour(DisplaySettings.WhitePieces);
+  look.BlackPieces = FromWindowsColour(DisplaySettings.BlackPieces);
+  look.Background = FromWindowsColour(DisplaySettings.BoardBgColor);
+  look.Font = {QString::fromStdString(DisplaySettings.ChessFont), PointsToPixels(DisplaySettings.ChessFontSize)};
+  look.SquareSize = DisplaySettings.SquareSize;
+  look.BoardSize = DisplaySettings.BoardSize;
+  look.LineWidth = DisplaySettings.BoardLineWidth;
   return look;
 }
 

@@ -28,7 +28,7 @@ struct TDisplaySettings {
   int32_t BoardLineWidth = 1;
 };
 
-extern TDisplaySettings Display;
+extern TDisplaySettings DisplaySettings;
 
 QColor FromWindowsColour(int32_t value);
 int32_t ToWindowsColour(const QColor& colour);

@@ -173,7 +173,7 @@ void TForm1::FormCreate() {
   SetAnMemo("");
   SetGameMemo("");
   SetInfoMemo("");
-  QString background = QString::fromStdString(Display.BackgroundImage);
+  QString background = QString::fromStdString(DisplaySettings.BackgroundImage);
   if (QFileInfo::exists(background)) Image1->setPixmap(QPixmap(background));
   ApplyPaneColours();
   ApplyLanguage();
@@ -191,16 +191,16 @@ void TForm1::RefreshBoard() {
   BoardGrid->SetLook(look);
   BoardGrid->resize(look.BoardSize, look.BoardSize);
   BoardGrid->repaint();
-  for (QLabel* clock : {WTime, BTime}) SetTextColour(clock, Display.DarkFontColor);
-  for (QLabel* clock : {WMoveTime, BmoveTime}) SetTextColour(clock, Display.LightFontColor);
+  for (QLabel* clock : {WTime, BTime}) SetTextColour(clock, DisplaySettings.DarkFontColor);
+  for (QLabel* clock : {WMoveTime, BmoveTime}) SetTextColour(clock, DisplaySettings.LightFontColor);
   ApplyPaneColours();
 }
 
 void TForm1::ApplyPaneColours() {
   for (QPlainTextEdit* pane : {AnMemo, GameMemo, InfoMemo}) {
     QPalette palette = pane->palette();
-    palette.setColor(QPalette::Base, FromWindowsColour(Display.WindowColor));
-    palette.setColor(QPalette::Text, FromWindowsColour(Display.WindowFontColor));
+    palette.setColor(QPalette::Base, FromWindowsColour(DisplaySettings.WindowColor));
+    palette.setColor(QPalette::Text, FromWindowsColour(DisplaySettings.WindowFontColor));
     pane->setPalette(palette);
   }
 }
@@ -223,7 +223,7 @@ void TForm1::ShowGameMessage(const std::string& text) {
 void TForm1::AddAnalysisLine(const std::string& text) { morvanth::AddAnalysisLine(text); }
 
 void TForm1::LoadBackgroundImages() {
-  QString background = QString::fromStdString(Display.BackgroundImage);
+  QString background = QString::fromStdString(DisplaySettings.BackgroundImage);
   if (!QFileInfo::exists(background)) return;
   QPixmap picture(background);
   Image1->setPixmap(picture);
@@ -264,8 +264,8 @@ void TForm1::RefreshClocks() { ShowClockLabels(); }
 
 void TForm1::ShowClockLabels() {
   bool whiteRuns = ClockSide == 1;
-  SetTextColour(WPName, whiteRuns ? Display.DarkFontColor : Display.LightFontColor);
-  SetTextColour(BPName, whiteRuns ? Display.LightFontColor : Display.DarkFontColor);
+  SetTextColour(WPName, whiteRuns ? DisplaySettings.DarkFontColor : DisplaySettings.LightFontColor);
+  SetTextColour(BPName, whiteRuns ? DisplaySettings.LightFontColor : DisplaySettings.DarkFontColor);
   WhiteClockBevel->setFrameShadow(whiteRuns ? QFrame::Raised : QFrame::Sunken);
   BlackClockBevel->setFrameShadow(whiteRuns ? QFrame::Sunken : QFrame::Raised);
   const std::pair<QLabel*, int32_t> clocks[] = {
@@ -349,7 +349,7 @@ void TForm1::AnalyzeButtClick() {
 }
 
 void TForm1::ColourItemClick(int item) {
-  int32_t& setting = Display.*ColourSettings[item];
+  int32_t& setting = DisplaySettings.*ColourSettings[item];
   ColorDialog->setCurrentColor(FromWindowsColour(setting));
   if (ColorDialog->exec() != QDialog::Accepted) return;
   setting = ToWindowsColour(ColorDialog->selectedColor());
