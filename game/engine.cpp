@@ -6,22 +6,30 @@
 #include "position/hashkeys.h"
 #include "position/position.h"
 #include "search/history.h"
+#include "search/search.h"
+#include "search/stat.h"
 
 namespace morvanth {
 
 void CreateSingletons() {
+  if (!Stat) Stat = new TStat;
   if (!History) History = new THistory;
   if (!Eval) Eval = new TEval;
   if (!Book) Book = new TBook;
+  if (!Searcher) Searcher = new TSearch;
 }
 
 void FreeSingletons() {
+  delete Searcher;
+  Searcher = nullptr;
   delete Book;
   Book = nullptr;
   delete Eval;
   Eval = nullptr;
   delete History;
   History = nullptr;
+  delete Stat;
+  Stat = nullptr;
 }
 
 void StartEngine() {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "position/position.h"
+
+namespace morvanth {
+
+// Ordering keys the searches give on top of the generators' keys.
+constexpr int32_t SecondKillerKey = 10000100;
+constexpr int32_t FirstKillerKey = 10000101;
+constexpr int32_t HashMoveKey = 20000000;
+constexpr int32_t PreviousBestKey = 2147483647;
+
+// A node's own copy of the generated moves (the generators share one global list), taken one at a
+// time: the untried move with the highest key, the earliest in the list on equal keys. Each ply
+// has its slot in a preallocated stack, so a node copies only the moves it has and never allocates.
+class TMovePicker {
+ public:
+  // Copies MoveList into the slot of the current Ply.
+  TMovePicker();
+
+  int Count() const { return count_; }
+  // Gives `key` to every move from `from` to `to` (all four promotions of a pawn move alike).
+  void SetKey(int from, int to, int32_t key);
+  // Puts the next move into `move` with its real kind and key; false when all have been taken.
+  bool Next(TMove& move);
+
+ private:
+  TMove* moves_;  // moves_[1 .. count_]
+  int count_;
+};
+
+}  // namespace morvanth

@@ -1,0 +1,580 @@
+#include "search/search.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "eval/eval.h"
+#include "game/panes.h"
+#include "game/timecontrol.h"
+#include "platform/platform.h"
+#include "position/hashkeys.h"
+#include "position/makemove.h"
+#include "position/movegen.h"
+#include "position/movetext.h"
+#include "search/history.h"
+#include "search/movepick.h"
+#include "search/search_params.h"
+#include "search/stat.h"
+#include "search/transtable.h"
+
+namespace morvanth {
+
+TSearch* Searcher = nullptr;
+std::string LastPV;
+int LastScore = 0;
+
+namespace {
+
+std::string PVTexts[DepthSlots];
+
+// The last ply from which a move may still be played: MakeMove writes MoveHistory[Ply + 1].
+constexpr int LastMovePly = MaxPly - 2;
+
+// The side to move can capture the other king: the move that led here was illegal.
+bool SideToMoveAttacksKing() {
+  const int side = Position.SideToMove;
+  return IsSquareAttacked(side, Position.Piece(side == White ? -1 : 1).Square, true);
+}
+
+bool OnEdge(int square) {
+  const int file = FileOf(square), rank = RankOf(square);
+  return file == 0 || file == 7 || rank == 0 || rank == 7;
+}
+
+// King and one pawn against king, the pawn right in front of the defending king and the attacking
+// king behind the pawn: straight behind it when the defender is to move, diagonally behind it when
+// the pawn's side is. `forward` is the pawn's direction of march (16 or -16).
+bool BlockedPawnDraw(int pawnSide, int defenderKing, int attackerKing, int forward) {
+  const int pawnSquare = defenderKing - forward;
+  if (!IsPiece(pawnSide, Pawn, pawnSquare)) return false;
+  const int offset = attackerKing - defenderKing;
+  const int near = -forward * 2;  // two ranks behind the defending king
+  if (Position.SideToMove == pawnSide) return offset == near + 1 || offset == near - 1;
+  return offset == near;
+}
+
+int64_t Now() { return Platform().NowMs(); }
+
+std::string ScoreText(int score) { return std::to_string(score); }
+
+}  // namespace
+
+std::string& PVText(int depth) {
+  assert(depth >= -MaxSearchDepth && depth <= MaxSearchDepth);
+  return PVTexts[depth + MaxSearchDepth];
+}
+
+TSearch::TSearch() { RestoreSearchDefaults(*this); }
+
+// ---------------------------------------------------------------------------
+// Small rules
+// ---------------------------------------------------------------------------
+
+bool TSearch::NullMoveAllowed() {
+  const int8_t* b = Position.Board;
+  return b[WhitePieceMaterial] + b[BlackPieceMaterial] >= -21 &&
+         !IsSquareAttacked(Black, WhiteKingSquare(), true) && !IsSquareAttacked(White, BlackKingSquare(), true);
+}
+
+bool TSearch::PawnToSeventh(int square) {
+  const TPieceEntry& p = Position.PieceOn(square);
+  if (p.PieceType != Pawn) return false;
+  return p.Colour == White ? RankOf(square) == 6 : RankOf(square) == 1;
+}
+
+bool TSearch::IsQuiet(int kind) {
+  return kind != MoveCapture && kind != MovePromotion && kind != MoveCapturePromotion && kind != MoveEnPassant;
+}
+
+int TSearch::CaptureGain(int from, int to, bool first) const {
+  const int victim = VictimValues[Position.PieceOn(to).PieceType];
+  if (StaticPruning && !first && PawnProtected(to)) return victim + 200 - VictimValues[Position.PieceOn(from).PieceType];
+  return victim;
+}
+
+bool TSearch::IsRecognizedDraw() {
+  const int8_t* b = Position.Board;
+  const int whitePawns = b[WhitePawns], blackPawns = b[BlackPawns];
+  const int wk = WhiteKingSquare(), bk = BlackKingSquare();
+  if (NoPiecesLeft()) {
+    // Kings and pawns only.
+    if (whitePawns == 0 && blackPawns == 0) {
+      if (!IsSquareAttacked(White, bk, true)) return true;
+    } else if (whitePawns == 0 && blackPawns == 1) {
+      if (BlockedPawnDraw(Black, wk, bk, -16)) return true;
+    } else if (blackPawns == 0 && whitePawns == 1) {
+      if (BlockedPawnDraw(White, bk, wk, 16)) return true;
+    }
+  }
+  // At most one minor piece each, no pawns, both kings off the edge and neither attacked.
+  return whitePawns == 0 && blackPawns == 0 && b[WhitePieceMaterial] <= -15 && b[BlackPieceMaterial] <= -15 &&
+         !OnEdge(wk) && !OnEdge(bk) && !IsSquareAttacked(Black, wk, true) && !IsSquareAttacked(White, bk, true);
+}
+
+void TSearch::UpdateKillers(int depth, int from, int to) {
+  TKiller* k = KillersAt(depth);
+  if (k[0].From == from && k[0].To == to) return;
+  k[1] = k[0];
+  k[0].From = static_cast<uint8_t>(from);
+  k[0].To = static_cast<uint8_t>(to);
+}
+
+void TSearch::AddTreeLine(int score, int depth) {
+  std::string line = std::to_string(depth) + " ";
+  for (int n = RedoLimit; n <= Ply; ++n) line += MoveToText(MoveHistory[n]) + " ";
+  AddTreeMemoLine(line + ScoreText(score) + "\r\n");
+}
+
+bool TSearch::TimeUp() {
+  TTimeControl& tc = TimeControl;
+  tc.LastReading = Now();
+  const int64_t elapsed = SecondsBetween(tc.SearchStart, tc.LastReading);
+  if (elapsed < tc.MoveTime || Depth <= 3) return false;
+  if (FailLow && tc.FailLowReserve > 0) {
+    AddSeconds(tc.MoveTime, tc.FailLowReserve);
+    tc.FailLowReserve = 0;
+    return false;
+  }
+  SearchAborted = true;
+  if (int64_t{tc.MoveTime} * 10 >= tc.Elapsed) return true;
+  // The last measured time is far beyond the budget (the clock jumped): start the count again.
+  tc.SearchStart = tc.LastReading;
+  SearchAborted = false;
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Shared steps of the two main searches
+// ---------------------------------------------------------------------------
+
+bool TSearch::ReachedHorizon(int depth, int& floor, int& score, int alpha, int beta) {
+  if (Ply <= LastMovePly) {
+    if (depth != floor) return false;
+    if (SideToMoveAttacksKing()) {
+      // Searched as a normal node, whose move generation finds the king capture.
+      --floor;
+      return false;
+    }
+  }
+  PVText(depth).clear();
+  score = Quiesce(alpha, beta, true);
+  return true;
+}
+
+TSearch::TProbe TSearch::Probe(uint32_t key, uint32_t index, int depth, int& alpha, int& beta, int& score) {
+  const TTEntry& entry = TransTable[index];
+  if (entry.Key != key || entry.Depth < depth) return TProbe::Miss;
+  ++Stat->HashHits;
+  if (entry.Bound == BoundExact) {
+    ++Stat->HashCutoffs;
+    score = std::min<int>(entry.Score, beta);
+    return TProbe::Exact;
+  }
+  if (entry.Bound == BoundLower) alpha = std::max<int>(alpha, entry.Score);
+  else if (entry.Bound == BoundUpper) beta = std::min<int>(beta, entry.Score);
+  if (alpha < beta) return TProbe::Miss;
+  ++Stat->HashCutoffs;
+  score = entry.Score;
+  return TProbe::BoundCutoff;
+}
+
+bool TSearch::NullMoveCutoff(int depth, int beta, int floor, bool noNull) {
+  if (floor + 2 >= depth || noNull || !NullMoveAllowed()) return false;
+  ++Stat->NullMoves;
+  MakeNullMove();
+  const int score = -Search(depth > 6 ? depth - 3 : depth - 2, -beta - 1, -beta + 1, floor, true, true);
+  UnmakeMove();
+  if (score < beta) return false;
+  ++Stat->NullCutoffs;
+  return true;
+}
+
+void TSearch::OrderMoves(TMovePicker& picker, int depth, uint32_t key, uint32_t index) {
+  const TKiller* k = KillersAt(depth);
+  picker.SetKey(k[1].From, k[1].To, SecondKillerKey);
+  picker.SetKey(k[0].From, k[0].To, FirstKillerKey);
+  const TTEntry& entry = TransTable[index];
+  if (entry.Key == key) picker.SetKey(entry.MoveFrom, entry.MoveTo, HashMoveKey);
+}
+
+bool TSearch::ExtendFloor(const TMove& move, int floor, int& childFloor) {
+  if (PawnToSeventh(move.To)) {
+    // Not below the deepest remaining depth the depth-indexed tables hold.
+    childFloor = std::max(floor - 2, -MaxSearchDepth);
+    return true;
+  }
+  if (floor > -HalfDepth && InCheck()) {
+    childFloor = floor - 1;
+    ++Stat->CheckExtensions;
+    return true;
+  }
+  childFloor = floor;
+  return false;
+}
+
+bool TSearch::PollClock(int depth, int floor) {
+  if (floor + 4 >= depth || Depth <= 1) return false;
+  if (TimeUp()) return true;
+  Platform().ProcessMessages();
+  return false;
+}
+
+void TSearch::RecordCutoff(int depth, const TMove& move) {
+  History->Update(depth, move.From, move.To);
+  if (IsQuiet(move.Kind) || (move.Kind == MoveCapture && move.Score < SecondKillerKey))
+    UpdateKillers(depth, move.From, move.To);
+}
+
+void TSearch::TakePVText(int depth, const TMove& move) {
+  std::string& text = PVText(depth);
+  text = MoveToText(move);
+  text += ' ';
+  text += PVText(depth - 1);
+}
+
+// ---------------------------------------------------------------------------
+// The searches
+// ---------------------------------------------------------------------------
+
+int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool reduced) {
+  // 1. Horizon.
+  int score;
+  if (ReachedHorizon(depth, floor, score, alpha, beta)) return score;
+
+  // 2. Repetition.
+  ++Stat->Nodes;
+  const uint32_t key = HashKey();
+  if (IsRepetition(key)) {
+    PVText(depth) = "[rep] ";
+    return 0;
+  }
+  HashHistory[Ply] = key;
+
+  // 3. Transposition table.
+  const uint32_t index = HashIndex(key);
+  if (Probe(key, index, depth, alpha, beta, score) != TProbe::Miss) return score;
+
+  // 4. Recognised draws.
+  if (IsRecognizedDraw()) return 0;
+
+  // 5. Null move.
+  if (NullMoveCutoff(depth, beta, floor, noNull)) return beta;
+
+  // 6. Pruning flags, each against a fresh static score.
+  const bool mateWindow = IsMateScore(alpha);
+  const bool futility =
+      (floor + 1 == depth && Fut1On && !mateWindow && Depth > 6 && alpha >= Eval->Evaluate(true) + Fut1Margin) ||
+      (floor + 2 == depth && Fut2On && !mateWindow && Depth > 7 && alpha >= Eval->Evaluate(true) + Fut2Margin);
+  const bool razor =
+      floor + 3 == depth && RazorOn && Depth > 7 && !mateWindow && alpha >= Eval->Evaluate(true) + RazorMargin;
+
+  // 7. Moves.
+  int best = NoScore;
+  const int alpha0 = alpha;
+  TMove bestMove;
+  GenerateMoves();
+  if (KingCaptured) return depth + KingCaptureScore;
+  TMovePicker picker;
+  OrderMoves(picker, depth, key, index);
+
+  // 8. The move loop.
+  TMove move;
+  for (int i = 1; picker.Next(move); ++i) {
+    if (PollClock(depth, floor)) return NoScore;
+    bool childReduced = reduced;
+    MakeMove(move);
+    int childFloor;
+    bool pruned = false;
+    if (!ExtendFloor(move, floor, childFloor)) {
+      if (futility && i > 3 && IsQuiet(move.Kind)) {
+        score = alpha;
+        ++Stat->FutilityCutoffs;
+        pruned = true;
+      }
+      if (LMROn && !childReduced && Depth > 5 && floor + 1 < depth && i > 18) {
+        ++childFloor;
+        ++Stat->LMRReductions;
+        childReduced = true;
+      }
+      if (razor && i > 3 && IsQuiet(move.Kind) && !childReduced) {
+        ++childFloor;
+        ++Stat->Razorings;
+      }
+    }
+    if (!pruned) score = -Search(depth - 1, -beta, -alpha, childFloor, false, childReduced);
+    UnmakeMove();
+    if (score < StalemateTest && IsStalemate()) score = 0;
+    if (score > best) {
+      best = score;
+      bestMove = move;
+    }
+    if (best >= beta) {
+      RecordCutoff(depth, move);
+      break;
+    }
+    alpha = std::max(alpha, best);
+  }
+
+  // 9. Store.
+  PVText(depth).clear();
+  TTStore(index, key, bestMove.From, bestMove.To, depth, best, alpha0, beta);
+  return best;
+}
+
+int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull) {
+  // 1. Horizon.
+  int score;
+  if (ReachedHorizon(depth, floor, score, alpha, beta)) return score;
+
+  // 2. Repetition.
+  ++Stat->Nodes;
+  ++Stat->PVNodes;
+  const uint32_t key = HashKey();
+  if (IsRepetition(key)) {
+    PVText(depth) = "[rep] ";
+    return 0;
+  }
+  HashHistory[Ply] = key;
+
+  // 3. Transposition table, then internal iterative deepening to find a first move.
+  const uint32_t index = HashIndex(key);
+  if (HashInPV) {
+    switch (Probe(key, index, depth, alpha, beta, score)) {
+      case TProbe::Exact: PVText(depth) = "[hash] "; return score;
+      case TProbe::BoundCutoff: PVText(depth) = "[hash]"; return score;
+      case TProbe::Miss: break;
+    }
+  }
+  // The depth test keeps the shallower search above its floor of 0 whatever DISABLE_IID_FROM says.
+  if ((!HashInPV || TransTable[index].Key != key) && PVSOn && IIDOn && DisableIIDFrom < depth && depth >= 2) {
+    ++Stat->IIDSearches;
+    SearchPV(depth - 2, alpha, beta, 0, false);
+  }
+
+  // 4. Recognised draws.
+  if (IsRecognizedDraw()) return 0;
+
+  // 5. Null move.
+  if (NullInPV && NullMoveCutoff(depth, beta, floor, noNull)) return beta;
+
+  // 7. Moves.
+  int best = NoScore;
+  const int alpha0 = alpha;
+  TMove bestMove;
+  GenerateMoves();
+  if (KingCaptured) return depth + KingCaptureScore;
+  TMovePicker picker;
+  OrderMoves(picker, depth, key, index);
+
+  // 8. The move loop: the first move with the full window, the others after a null-window probe.
+  TMove move;
+  for (int i = 1; picker.Next(move); ++i) {
+    if (PollClock(depth, floor)) return NoScore;
+    MakeMove(move);
+    int childFloor;
+    ExtendFloor(move, floor, childFloor);
+    if (PVSOn && i != 1 && DisablePVSFrom >= depth) {
+      const int probe = -Search(depth - 1, -best - 1, -best, childFloor, false, false);
+      if (best >= probe) {
+        UnmakeMove();
+        continue;
+      }
+    }
+    score = -SearchPV(depth - 1, -beta, -alpha, childFloor, false);
+    UnmakeMove();
+    if (score < StalemateTest && IsStalemate()) score = 0;
+    if (score > best) {
+      if (TreeDumpOn && Depth == 7 && depth == 1) AddTreeLine(score, depth);
+      best = score;
+      bestMove = move;
+      TakePVText(depth, move);
+    }
+    if (best >= beta) {
+      RecordCutoff(depth, move);
+      break;
+    }
+    alpha = std::max(alpha, best);
+  }
+
+  // 9. Store (the principal-variation text stays).
+  TTStore(index, key, bestMove.From, bestMove.To, depth, best, alpha0, beta);
+  return best;
+}
+
+int TSearch::Quiesce(int alpha, int beta, bool first) {
+  ++Stat->Nodes;
+  ++Stat->QNodes;
+  const int stand = Eval->Evaluate(true);
+  if (stand >= beta) return beta;
+
+  GenerateCaptures();
+  if (KingCaptured) return QuiesceKingCapture;
+  if (MoveList.Count == 0 || Ply > LastMovePly) return stand;
+  TMovePicker picker;
+
+  int best = stand;
+  TMove move;
+  while (picker.Next(move)) {
+    if (move.Kind == MoveCapture && CaptureGain(move.From, move.To, first) + stand < alpha - DeltaMargin) {
+      ++Stat->DeltaCutoffs;
+      continue;
+    }
+    MakeMove(move);
+    const int score = -Quiesce(-beta, -alpha, false);
+    UnmakeMove();
+    best = std::max(best, score);
+    if (best >= beta) return best;
+    alpha = std::max(alpha, best);
+  }
+  return best;
+}
+
+// ---------------------------------------------------------------------------
+// Root search and iterative deepening
+// ---------------------------------------------------------------------------
+
+void TSearch::ShowProgress(int depth, int i, int n, const TMove& move) {
+  TTimeControl& tc = TimeControl;
+  tc.LastReading = Now();
+  const int64_t seconds = SecondsBetween(tc.SearchStart, tc.LastReading);
+  std::string text = "Depth " + std::to_string(depth) + ", move " + std::to_string(i) + "/" + std::to_string(n) +
+                     " " + MoveToText(move) + "\r\n" + Stat->KNodesText() + " kNodes in " + FormatClock(seconds) + " ";
+  if (seconds > 0) text += "\r\n" + Stat->NpsText(tc.SearchStart, tc.LastReading);
+  SetInfoMemo(text + "\r\n");
+}
+
+void TSearch::ShowPV(int depth, int score) {
+  LastPV = PVText(depth);
+  LastScore = score;
+  const TTimeControl& tc = TimeControl;
+  AddAnalysisLine(std::to_string(depth) + ". " + LastPV + ScoreText(score) + "\r\n" + "   " +
+                  std::to_string(Stat->Nodes) + " nodes in " + FormatClock(tc.Elapsed) + " " +
+                  Stat->NpsText(tc.SearchStart, tc.LastReading));
+}
+
+int TSearch::RootSearch(int depth, int alpha, int beta) {
+  // 1.
+  ++Stat->Nodes;
+  int best = NoScore;
+  const uint32_t key = HashKey();
+  HashHistory[Ply] = key;
+  // No room left on the game stacks for a search line.
+  if (Ply > LastMovePly) return NoScore;
+
+  // 2. The previous best move first, then the table's move, then the generators' keys.
+  GenerateMoves();
+  TMovePicker picker;
+  const TTEntry& entry = TransTable[HashIndex(key)];
+  if (entry.Key == key) picker.SetKey(entry.MoveFrom, entry.MoveTo, HashMoveKey);
+  picker.SetKey(RootBestMove.From, RootBestMove.To, PreviousBestKey);
+  const int n = picker.Count();
+
+  // 3.
+  TMove move;
+  for (int i = 1; picker.Next(move); ++i) {
+    if (TimeUp()) {
+      SearchAborted = true;
+      return NoScore;
+    }
+    ShowProgress(depth, i, n, move);
+    MakeMove(move);
+    const int floor = InCheck() ? -1 : 0;
+    int score;
+    if (IsRepetition(HashKey())) {
+      score = 0;
+    } else {
+      if (PVSOn && i != 1) {
+        const int probe = -Search(depth - 1, -best - 1, -best, floor, false, false);
+        if (best >= probe) {
+          UnmakeMove();
+          continue;
+        }
+        AddAnalysisLine(std::to_string(depth) + ". " + MoveToText(move) + " [candidate] ");
+      }
+      score = -SearchPV(depth - 1, -beta, -alpha, floor, false);
+      if (i == 1 && score <= alpha && !TimeUp()) {
+        FailLow = true;
+        AddAnalysisLine("[failed low on the first move] " + MoveToText(move) + " " + ScoreText(score));
+      }
+    }
+    UnmakeMove();
+    if (score > best && !TimeUp()) {
+      best = score;
+      RootBestMove = move;
+      TakePVText(depth, move);
+      TimeControl.LastReading = Now();
+      TimeControl.Elapsed = static_cast<int32_t>(SecondsBetween(TimeControl.SearchStart, TimeControl.LastReading));
+      if (best > NoScore && best > alpha) ShowPV(depth, best);
+    }
+    if (best >= beta) {
+      History->Update(depth, move.From, move.To);
+      return beta;
+    }
+    alpha = std::max(alpha, best);
+  }
+  return best;
+}
+
+void TSearch::ApplyResignationRule(int firstScore) {
+  if (LastScore < RESIGN_VALUE && firstScore < RESIGN_BOARD_VAL) {
+    if (++ResignCount == RESIGN_DURATION) Platform().ShowMessage("I resign");
+  } else {
+    ResignCount = 0;
+  }
+}
+
+int TSearch::Think(int maxDepth) {
+  TTimeControl& tc = TimeControl;
+  // 1.
+  tc.FailLowReserve = tc.Mode != 0 ? tc.MoveTime : 0;
+  int result = 0, firstScore = 0;
+  FailLow = false;
+  // 2.
+  const int legal = CountLegalMoves();
+  SetAnMemo("");
+  Stat->Init();
+  // 3.
+  int alpha = -RootWindow, beta = RootWindow;
+  SearchAborted = false;
+  tc.SearchStart = Now();
+  // 4. Deeper than the depth-indexed tables reach is never searched.
+  const int lastDepth = std::min(maxDepth, MaxSearchDepth);
+  for (int d = 1; d <= lastDepth; ++d) {
+    // 4.1 In game time, no new iteration once most of the move's time is gone.
+    tc.LastReading = Now();
+    const int64_t elapsed = SecondsBetween(tc.SearchStart, tc.LastReading);
+    if (d > 5 && elapsed - 1 > int64_t{tc.MoveTime} * 8 / 10 && (tc.Mode == 2 || tc.Mode == 3)) return result;
+    // 4.2 - 4.3
+    Depth = d;
+    HalfDepth = d / 2;
+    int s = RootSearch(d, alpha, beta);
+    if (IsReportableScore(s)) result = s;
+    // 4.4 Outside the aspiration window: the same depth again with the full window.
+    if (s >= beta || s <= alpha) {
+      if (s <= alpha && !TimeUp()) {
+        FailLow = true;
+        AddAnalysisLine("Fail low");
+      }
+      s = RootSearch(d, -RootWindow, RootWindow);
+      FailLow = false;
+      if (IsReportableScore(s)) result = s;
+    }
+    // 4.5
+    alpha = s - AspirationWindow;
+    beta = s + AspirationWindow;
+    if (d == 1) firstScore = s;
+    // 4.6
+    tc.LastReading = Now();
+    tc.Elapsed = static_cast<int32_t>(SecondsBetween(tc.SearchStart, tc.LastReading));
+    tc.LastSearchTime = tc.Elapsed;
+    // 4.7 - 4.8
+    if (TimeUp()) {
+      ApplyResignationRule(firstScore);
+      return result;
+    }
+    if (legal < 2 && d > 2) return result;
+  }
+  return result;
+}
+
+}  // namespace morvanth
