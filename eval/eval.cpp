@@ -35,9 +35,6 @@ TEval::TEval() {
       ZoneDown[a][b] = onBoard && IsKingZoneStep(a - b, false);
     }
   }
-  ResetScratch();
-  WhiteRunner = BlackRunner = 0;
-  std::memset(PawnsOnFile, 0, sizeof PawnsOnFile);
   for (const TEvalParameter& p : EvalParameters())
     if (!p.Personality) SetParameter(p, *this, p.Default);
 }

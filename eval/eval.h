@@ -25,8 +25,8 @@ struct TCacheEntry {
 class TEval {
  public:
   // Sets the default parameters and builds the geometry tables. The object is always created with
-  // new, whose storage arrives zeroed (calloc), so the 32 MB of caches start empty without being
-  // written: their pages are only touched as the search uses them.
+  // new, whose storage arrives zeroed (calloc): the caches and scratch fields start at zero, and
+  // the 32 MB of cache pages are only touched as the search uses them.
   TEval();
   static void* operator new(std::size_t size);
   static void operator delete(void* p);

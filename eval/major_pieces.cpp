@@ -41,8 +41,7 @@ template <int C>
 int32_t TEval::RookRay(int sq, int step) {
   using S = TSide<C>;
   int32_t count = 0;
-  int t = sq + step;
-  for (; IsOnBoard(t) && Position.Board[t] == 0; t += step) ++count;
+  const int t = FirstOccupied(sq, step, count);
   if (!IsOnBoard(t)) return count;
   const TPieceEntry& p = Position.PieceOn(t);
   if (p.Colour == S::Them) Threats<C>() += RookThreatValues[p.PieceType];

@@ -66,9 +66,8 @@ bool HasDeliberateAsymmetry() {
     const bool ownPawnOnFile = Eval->PawnsOn(C, FileOf(p.Square)) > 0;
     if (ownPawnOnFile && S::Material() >= -11 && S::Count(Rook) == 2) {
       for (int step : {16, -16, 1, -1}) {
-        int t = p.Square + step;
-        while (IsOnBoard(t) && Position.Board[t] == 0) t += step;
-        if (S::IsOwn(Rook, t)) return true;
+        int32_t empty = 0;
+        if (S::IsOwn(Rook, FirstOccupied(p.Square, step, empty))) return true;
       }
     }
   }
