@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "game/messages.h"
+#include "search/search.h"
 #include "ui/display.h"
 #include "ui/main.h"
 
@@ -29,6 +30,29 @@ QSpinBox* Edit(QWidget* owner, const char* name, const QRect& place) {
   edit->setRange(INT_MIN, INT_MAX);
   return edit;
 }
+
+// Which field of the searcher each control edits.
+struct TSwitchBinding {
+  QCheckBox* TSearchEditor::*Box;
+  bool TSearch::*Field;
+};
+const TSwitchBinding SwitchBindings[] = {
+    {&TSearchEditor::PVSBox, &TSearch::PVSOn},         {&TSearchEditor::IIDBox, &TSearch::IIDOn},
+    {&TSearchEditor::LMRBox, &TSearch::LMROn},         {&TSearchEditor::StaticBox, &TSearch::StaticPruning},
+    {&TSearchEditor::HashPVBox, &TSearch::HashInPV},   {&TSearchEditor::Fut1Box, &TSearch::Fut1On},
+    {&TSearchEditor::Fut2Box, &TSearch::Fut2On},       {&TSearchEditor::RazorBox, &TSearch::RazorOn},
+};
+
+struct TMarginBinding {
+  QSpinBox* TSearchEditor::*Edit;
+  int32_t TSearch::*Field;
+};
+const TMarginBinding MarginBindings[] = {
+    {&TSearchEditor::AspEdit, &TSearch::AspirationWindow},
+    {&TSearchEditor::Fut1Edit, &TSearch::Fut1Margin},
+    {&TSearchEditor::Fut2Edit, &TSearch::Fut2Margin},
+    {&TSearchEditor::RazorEdit, &TSearch::RazorMargin},
+};
 
 }  // namespace
 
@@ -56,6 +80,19 @@ TSearchEditor::TSearchEditor() {
   Fut2Edit = Edit(this, "Fut2Edit", QRect(112, 208, 49, 22));
   RazorBox = Box(this, "RazorBox", "Razoring", QRect(16, 232, 97, 17));
   RazorEdit = Edit(this, "RazorEdit", QRect(112, 232, 49, 22));
+  // Every change reaches the searcher at once, also in a search that is running.
+  for (const TSwitchBinding& binding : SwitchBindings) {
+    bool TSearch::*field = binding.Field;
+    connect(this->*binding.Box, &QCheckBox::clicked, this, [field](bool on) {
+      if (Searcher) Searcher->*field = on;
+    });
+  }
+  for (const TMarginBinding& binding : MarginBindings) {
+    int32_t TSearch::*field = binding.Field;
+    connect(this->*binding.Edit, &QSpinBox::valueChanged, this, [field](int value) {
+      if (Searcher) Searcher->*field = value;
+    });
+  }
   FormCreate();
 }
 
@@ -67,7 +104,11 @@ void TSearchEditor::FormCreate() {
   if (Language == 1) SetEnglishCaptions();
 }
 
-void TSearchEditor::FormShow() {}
+void TSearchEditor::FormShow() {
+  if (!Searcher) return;
+  for (const TSwitchBinding& binding : SwitchBindings) (this->*binding.Box)->setChecked(Searcher->*binding.Field);
+  for (const TMarginBinding& binding : MarginBindings) (this->*binding.Edit)->setValue(Searcher->*binding.Field);
+}
 
 void TSearchEditor::FormResize() { Image1->resize(width() - 15, height() - 40); }
 

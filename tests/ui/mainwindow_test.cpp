@@ -7,6 +7,7 @@
 #include "game/messages.h"
 #include "game/panes.h"
 #include "position/position.h"
+#include "search/search.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/DebugWindow.h"
 #include "ui/DumpUnit.h"
@@ -175,6 +176,22 @@ class MainWindowTest : public QObject {
     QVERIFY(TreeMemo.empty());
     Form1->Item("Dumptree1")->trigger();
     QVERIFY(DumpForm->TreeMemo->toPlainText().isEmpty());
+  }
+
+  void searchEditorWritesTheSearcherAndShowsItsValues() {
+    Form1->Item("SearchEditor1")->trigger();
+    QVERIFY(SearchEditor->PVSBox->isChecked() == Searcher->PVSOn);
+    QVERIFY(Searcher->PVSOn);
+    SearchEditor->PVSBox->click();
+    QVERIFY(!Searcher->PVSOn);
+    SearchEditor->Fut1Edit->setValue(-7);
+    QCOMPARE(Searcher->Fut1Margin, -7);
+    SearchEditor->close();
+    Searcher->LMROn = !Searcher->LMROn;  // changed meanwhile, e.g. by a style file
+    Form1->Item("SearchEditor1")->trigger();
+    QVERIFY(!SearchEditor->PVSBox->isChecked());
+    QCOMPARE(SearchEditor->LMRBox->isChecked(), Searcher->LMROn);
+    QCOMPARE(SearchEditor->Fut1Edit->value(), -7);
   }
 
   void analysisLinesGoOnTop() {
