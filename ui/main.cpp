@@ -388,7 +388,9 @@ void TForm1::Statistics1Click() {
   if (Stat) SetAnMemo(Stat->ReportText());
 }
 
-void TForm1::FormResize() { Image1->resize(width() - 10, height() - 50); }
+// The picture covers the client area below the menu bar; Qt's window size holds no frame, so the
+// frame allowance of the classic "width less 10, height less 50" is not needed.
+void TForm1::FormResize() { Image1->resize(centralWidget()->size()); }
 
 void TForm1::FormClose() { TimingItemClick(Item("N1sec1"), "st 1"); }
 

@@ -72,12 +72,14 @@ void SaveMenus(const QString& language) {
 void SaveWindows(const QString& language) {
   Save(Form1, "main-" + language);
   SaveMenus(language);
+  Form1->EvalButtClick();  // fills and shows the debug window
   for (QWidget* window : std::initializer_list<QWidget*>{PromForm, NameDialog, DebugForm, SearchEditor, DumpForm}) {
     window->show();
     Save(window, window->objectName() + "-" + language);
   }
   PromForm->hide();
   NameDialog->hide();
+  DebugForm->hide();
   DumpForm->hide();
 }
 
@@ -100,7 +102,6 @@ int main(int argc, char* argv[]) {
   Form1->Item("Polish1")->trigger();
   SaveWindows("polish");
   Form1->Item("English1")->trigger();
-  Form1->EvalButtClick();
   SaveWindows("english");
   Form1->Item("Invert1")->trigger();
   Save(Form1, "main-inverted-english");
