@@ -6,7 +6,7 @@
 
 #include "game/messages.h"
 #include "search/search.h"
-#include "ui/display.h"
+#include "ui/look.h"
 #include "ui/main.h"
 
 namespace morvanth {
@@ -98,7 +98,7 @@ TSearchEditor::TSearchEditor() {
 
 void TSearchEditor::FormCreate() {
   if (Form1) move(Form1->x() + Form1->frameGeometry().width() + 1, 1);
-  QString background = QString::fromStdString(DisplaySettings.BackgroundImage);
+  QString background = QString::fromStdString(Display.BackgroundImage);
   if (QFileInfo::exists(background)) Image1->setPixmap(QPixmap(background));
   if (Language == 0) SetPolishCaptions();
   if (Language == 1) SetEnglishCaptions();

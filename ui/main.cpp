@@ -9,7 +9,11 @@
 #include <QMessageBox>
 #include <QScrollBar>
 
+#include "book/book.h"
+#include "book/book_styles.h"
+#include "game/commands.h"
 #include "game/engine.h"
+#include "game/gameflow.h"
 #include "eval/report.h"
 #include "eval/weights.h"
 #include "game/messages.h"
@@ -20,11 +24,13 @@
 #include "position/movetext.h"
 #include "position/position.h"
 #include "search/stat.h"
+#include "settings/settings_file.h"
+#include "settings/styles.h"
 #include "ui/DebugWindow.h"
 #include "ui/DumpUnit.h"
 #include "ui/PromUnit.h"
 #include "ui/SearchEd.h"
-#include "ui/display.h"
+#include "ui/look.h"
 #include "ui/names.h"
 
 namespace morvanth {
@@ -37,7 +43,6 @@ constexpr int FormWidth = 591;
 constexpr int FormHeight = 593;
 constexpr int HeightWithoutAnalysis = 493;
 constexpr int SmallMessagePoints = 8;
-constexpr int LargeMessagePoints = 16;
 
 // The setting behind each colour item, in the order of the "Colors" submenu.
 int32_t TDisplaySettings::* const ColourSettings[] = {
@@ -164,16 +169,20 @@ void TForm1::BuildComponents() {
 
 void TForm1::FormCreate() {
   Randomize();
-  InitPieceColours();
+  RestorePersonalityDefaults();
   InitRandomTable();
   CreateSingletons();
+  ReadSettingsFile(SettingsFileName);
+  Book->LoadBothBooks();
+  Book->LoadComments();
+  NewGameReset();
   SetStartPosition();
-  RefreshBoard();
+  StopFlag = false;
   BoardGrid->FillBoardView(QString::fromStdString(PositionToText()));
   SetAnMemo("");
   SetGameMemo("");
   SetInfoMemo("");
-  QString background = QString::fromStdString(DisplaySettings.BackgroundImage);
+  QString background = QString::fromStdString(Display.BackgroundImage);
   if (QFileInfo::exists(background)) Image1->setPixmap(QPixmap(background));
   ApplyPaneColours();
   ApplyLanguage();
@@ -191,16 +200,28 @@ void TForm1::RefreshBoard() {
   BoardGrid->SetLook(look);
   BoardGrid->resize(look.BoardSize, look.BoardSize);
   BoardGrid->repaint();
-  for (QLabel* clock : {WTime, BTime}) SetTextColour(clock, DisplaySettings.DarkFontColor);
-  for (QLabel* clock : {WMoveTime, BmoveTime}) SetTextColour(clock, DisplaySettings.LightFontColor);
+  for (QLabel* clock : {WTime, BTime}) SetTextColour(clock, Display.DarkFontColor);
+  for (QLabel* clock : {WMoveTime, BmoveTime}) SetTextColour(clock, Display.LightFontColor);
   ApplyPaneColours();
+  ShowStyleTicks();
+}
+
+void TForm1::ShowStyleTicks() {
+  const std::pair<const char*, const char*> ticks[] = {
+      {"Bookstyle1", BookStyleTick ? BookStyleTick->Name : nullptr},
+      {"Playingstyle1", PlayingStyleTick ? PlayingStyleTick->Name : nullptr}};
+  for (auto [menuName, styleName] : ticks) {
+    for (QAction* item : Item(menuName)->menu()->actions()) {
+      item->setChecked(styleName && item->property(StyleNameProperty).toString() == styleName);
+    }
+  }
 }
 
 void TForm1::ApplyPaneColours() {
   for (QPlainTextEdit* pane : {AnMemo, GameMemo, InfoMemo}) {
     QPalette palette = pane->palette();
-    palette.setColor(QPalette::Base, FromWindowsColour(DisplaySettings.WindowColor));
-    palette.setColor(QPalette::Text, FromWindowsColour(DisplaySettings.WindowFontColor));
+    palette.setColor(QPalette::Base, FromWindowsColour(Display.WindowColor));
+    palette.setColor(QPalette::Text, FromWindowsColour(Display.WindowFontColor));
     pane->setPalette(palette);
   }
 }
@@ -215,15 +236,12 @@ void TForm1::SetInfoFontSize(int points) {
   InfoMemo->setFont(font);
 }
 
-void TForm1::ShowGameMessage(const std::string& text) {
-  InfoMemoFontSize = LargeMessagePoints;
-  SetInfoMemo(text);
-}
+void TForm1::ShowGameMessage(const std::string& text) { morvanth::ShowGameMessage(text); }
 
 void TForm1::AddAnalysisLine(const std::string& text) { morvanth::AddAnalysisLine(text); }
 
 void TForm1::LoadBackgroundImages() {
-  QString background = QString::fromStdString(DisplaySettings.BackgroundImage);
+  QString background = QString::fromStdString(Display.BackgroundImage);
   if (!QFileInfo::exists(background)) return;
   QPixmap picture(background);
   Image1->setPixmap(picture);
@@ -264,8 +282,8 @@ void TForm1::RefreshClocks() { ShowClockLabels(); }
 
 void TForm1::ShowClockLabels() {
   bool whiteRuns = ClockSide == 1;
-  SetTextColour(WPName, whiteRuns ? DisplaySettings.DarkFontColor : DisplaySettings.LightFontColor);
-  SetTextColour(BPName, whiteRuns ? DisplaySettings.LightFontColor : DisplaySettings.DarkFontColor);
+  SetTextColour(WPName, whiteRuns ? Display.DarkFontColor : Display.LightFontColor);
+  SetTextColour(BPName, whiteRuns ? Display.LightFontColor : Display.DarkFontColor);
   WhiteClockBevel->setFrameShadow(whiteRuns ? QFrame::Raised : QFrame::Sunken);
   BlackClockBevel->setFrameShadow(whiteRuns ? QFrame::Sunken : QFrame::Raised);
   const std::pair<QLabel*, int32_t> clocks[] = {
@@ -291,9 +309,14 @@ int TForm1::ChoosePromotion() {
   return PromForm->Chosen ? PromForm->ChosenPiece : 0;
 }
 
-bool TForm1::GameBusy() const { return false; }
+bool TForm1::GameBusy() const { return Thinking; }
 
-void TForm1::UserMove(const QString&) {}
+void TForm1::UserMove(const QString& moveText) { morvanth::UserMove(moveText.toStdString()); }
+
+void TForm1::RunCommand(const std::string& text) {
+  ExecuteCommand(text);
+  if (QuitRequested) QApplication::quit();
+}
 
 void TForm1::ApplyLanguage() {
   if (Language == 0) SetPolishCaptions();
@@ -310,29 +333,50 @@ void TForm1::English1Click() {
   if (SearchEditor) SearchEditor->SetEnglishCaptions();
 }
 
-void TForm1::SetMessageTexts(bool polish) {
-  AboutText = polish ? "Morvanth 1.03\nnapisał zespół Morvanth\nkontakt: morvanth@example.invalid"
-                     : "Morvanth 1.03\na chess program by the Morvanth team\ncontact: morvanth@example.invalid";
+void TForm1::SetMessageTexts(bool polish) { polish ? SetPolishMessages() : SetEnglishMessages(); }
+
+void TForm1::InfoButtClick() { ShowMessage(Messages.About); }
+
+void TForm1::New1Click() { NewGame(); }
+void TForm1::Deactivate1Click() { Deactivate(); }
+void TForm1::hink1Click() { ThinkNow(); }
+void TForm1::BackAllButtClick() { StepBackAll(); }
+void TForm1::BackButtClick() { StepBack(); }
+void TForm1::FwdButtClick() { StepForward(); }
+void TForm1::FwdAllButtClick() { StepForwardAll(); }
+void TForm1::Savecurrent1Click() { WriteSettingsFile(SettingsFileName); }
+void TForm1::Genspeed1Click() { Genspeed(); }
+
+void TForm1::Restoreoriginal1Click() {
+  RestoreDefaults();
+  RefreshBoard();
 }
 
-void TForm1::InfoButtClick() { QMessageBox::information(this, windowTitle(), QString::fromUtf8(AboutText)); }
+void TForm1::TimingItemClick(QAction* item, const char* command) {
+  item->setChecked(true);
+  RunCommand(command);
+}
 
-void TForm1::New1Click() {}
-void TForm1::Deactivate1Click() {}
-void TForm1::hink1Click() {}
-void TForm1::BackAllButtClick() {}
-void TForm1::BackButtClick() {}
-void TForm1::FwdButtClick() {}
-void TForm1::FwdAllButtClick() {}
-void TForm1::Savecurrent1Click() {}
-void TForm1::Restoreoriginal1Click() {}
-void TForm1::BookEditor1Click() {}
-void TForm1::EvalEditor1Click() {}
-void TForm1::Genspeed1Click() {}
-void TForm1::TimingItemClick(QAction* item, const char*) { item->setChecked(true); }
-void TForm1::LayoutItemClick(QAction*) {}
-void TForm1::BookStyleItemClick(QAction* item) { item->setChecked(true); }
-void TForm1::PlayingStyleItemClick(QAction* item) { item->setChecked(true); }
+void TForm1::LayoutItemClick(QAction* item) {
+  if (const TLayout* layout = FindLayout(item->property(StyleNameProperty).toString().toStdString())) {
+    ApplyLayout(*layout);
+    LoadBackgroundImages();
+  }
+}
+
+void TForm1::BookStyleItemClick(QAction* item) {
+  if (const TBookStyle* style = FindBookStyle(item->property(StyleNameProperty).toString().toStdString())) {
+    SetBookStyle(*style);
+  }
+  ShowStyleTicks();
+}
+
+void TForm1::PlayingStyleItemClick(QAction* item) {
+  if (const TPlayingStyle* style = FindPlayingStyle(item->property(StyleNameProperty).toString().toStdString())) {
+    ApplyPlayingStyle(*style);
+  }
+  ShowStyleTicks();
+}
 
 void TForm1::Quit1Click() {
   TimingItemClick(Item("N1sec1"), "st 1");
@@ -349,7 +393,7 @@ void TForm1::AnalyzeButtClick() {
 }
 
 void TForm1::ColourItemClick(int item) {
-  int32_t& setting = DisplaySettings.*ColourSettings[item];
+  int32_t& setting = Display.*ColourSettings[item];
   ColorDialog->setCurrentColor(FromWindowsColour(setting));
   if (ColorDialog->exec() != QDialog::Accepted) return;
   setting = ToWindowsColour(ColorDialog->selectedColor());
@@ -360,7 +404,7 @@ void TForm1::Playername1Click() {
   NameDialog->Confirmed = false;
   NameDialog->show();
   while (NameDialog->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  if (NameDialog->Confirmed) PlayerName = NameDialog->EnteredName;
+  if (NameDialog->Confirmed) PlayerName = NameDialog->EnteredName.toStdString();
 }
 
 void TForm1::SearchEditor1Click() { SearchEditor->show(); }
@@ -376,7 +420,7 @@ void TForm1::EvalButtClick() {
     DebugForm->hide();
     return;
   }
-  AssignSideWeights(Position.SideToMove);
+  AssignSideWeights();
   std::string summary = EvalSummaryText();
   DebugForm->GeneralMemo->setPlainText(PaneText(summary));
   DebugForm->WhiteMemo->setPlainText(PaneText(WhitePiecesText()));

@@ -72,6 +72,9 @@ class TForm1 : public QMainWindow, public TPlatform {
   void Polish1Click();
   void English1Click();
 
+  // Passes a command text to the core; "quit" in it ends the program afterwards.
+  void RunCommand(const std::string& text);
+
   // --- handlers ---
   void New1Click();
   void Deactivate1Click();
@@ -82,8 +85,6 @@ class TForm1 : public QMainWindow, public TPlatform {
   void Playername1Click();
   void Savecurrent1Click();
   void Restoreoriginal1Click();
-  void BookEditor1Click();
-  void EvalEditor1Click();
   void SearchEditor1Click();
   void Dumptree1Click();
   void Genspeed1Click();
@@ -103,10 +104,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   void BookStyleItemClick(QAction* item);
   void PlayingStyleItemClick(QAction* item);
 
-  // The About text of the current language.
-  std::string AboutText;
-  // The player's name from the name dialog; kept for the run only.
-  QString PlayerName = "Player";
+  // The property of a style or layout item that holds the core's name of its style.
+  static constexpr const char* StyleNameProperty = "styleName";
 
   // The text of a pane as the window shows it (line ends as "\n").
   static QString PaneText(const std::string& text);
@@ -127,6 +126,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   QMenu* AddSubmenu(QMenu* menu, const char* name, const char* caption);
   void SetCaptions(bool polish);
   void SetMessageTexts(bool polish);
+  // Shows the core's book-style and playing-style ticks on the menu items.
+  void ShowStyleTicks();
   // True while the engine's turn runs: commands that change the game do nothing.
   bool GameBusy() const;
   void UserMove(const QString& moveText);

@@ -98,7 +98,7 @@ const TToolButton ToolButtons[] = {
     {"ThinkButt", "Compute", 10, &TForm1::hink1Click},
     {"EvalButt", "Evaluation details", 11, &TForm1::EvalButtClick},
     {nullptr, nullptr, 0, nullptr},
-    {"BookButt", "Book editor", 5, &TForm1::BookEditor1Click},
+    {"BookButt", "Book editor", 5, nullptr},
     {"AnalyzeButt", "Show/hide analysis", 7, &TForm1::AnalyzeButtClick},
     {"StatButt", "Statistics", 12, &TForm1::Statistics1Click},
     {"InfoButt", "Info", 8, &TForm1::InfoButtClick},
@@ -166,6 +166,7 @@ void TForm1::BuildMenus() {
   QMenu* layouts = AddSubmenu(view, "Lauouts1", "Lauouts");
   for (const TNamedItem& entry : LayoutItems) {
     QAction* item = AddItem(layouts, entry.Name, entry.Caption);
+    item->setProperty(StyleNameProperty, entry.Caption);
     connect(item, &QAction::triggered, this, [this, item] { LayoutItemClick(item); });
   }
 
@@ -178,15 +179,16 @@ void TForm1::BuildMenus() {
   QActionGroup* bookGroup = RadioGroup(this);
   for (const TNamedItem& entry : BookStyleItems) {
     QAction* item = AddItem(bookStyle, entry.Name, entry.Caption);
+    item->setProperty(StyleNameProperty, entry.Caption);
     item->setCheckable(true);
     bookGroup->addAction(item);
     connect(item, &QAction::triggered, this, [this, item] { BookStyleItemClick(item); });
   }
-  Item("Normal1")->setChecked(true);
   QMenu* playingStyle = AddSubmenu(settings, "Playingstyle1", "Playing style");
   QActionGroup* styleGroup = RadioGroup(this);
   for (const TNamedItem& entry : PlayingStyleItems) {
     QAction* item = AddItem(playingStyle, entry.Name, entry.Caption);
+    item->setProperty(StyleNameProperty, entry.Caption);
     item->setCheckable(true);
     styleGroup->addAction(item);
     connect(item, &QAction::triggered, this, [this, item] { PlayingStyleItemClick(item); });
@@ -195,10 +197,11 @@ void TForm1::BuildMenus() {
   connectTo(AddItem(settings, "Restoreoriginal1", "Restore original"), &TForm1::Restoreoriginal1Click);
 
   QMenu* tools = AddSubmenu(nullptr, "ools1", "Tools");
+  // The book editor and the evaluation editor have no window yet: their items stay disabled.
   QAction* bookEditor = AddItem(tools, "BookEditor1", "Book Editor");
   bookEditor->setCheckable(true);
-  connectTo(bookEditor, &TForm1::BookEditor1Click);
-  connectTo(AddItem(tools, "EvalEditor1", "Eval Editor"), &TForm1::EvalEditor1Click);
+  bookEditor->setEnabled(false);
+  AddItem(tools, "EvalEditor1", "Eval Editor")->setEnabled(false);
   connectTo(AddItem(tools, "SearchEditor1", "Search Editor"), &TForm1::SearchEditor1Click);
   connectTo(AddItem(tools, "Dumptree1", "Dump tree"), &TForm1::Dumptree1Click);
 
@@ -218,6 +221,10 @@ void TForm1::BuildToolBar() {
     action->setToolTip(button.Hint);
     ToolBar1->widgetForAction(action)->setObjectName(QString(button.Name) + "Widget");
     auto handler = button.Handler;
+    if (!handler) {
+      action->setEnabled(false);
+      continue;
+    }
     connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
   }
 }

@@ -4,8 +4,12 @@
 #include <QTest>
 #include <memory>
 
+#include "game/gameflow.h"
 #include "game/messages.h"
 #include "game/panes.h"
+#include "game/timecontrol.h"
+#include "position/fen.h"
+#include "position/movetext.h"
 #include "position/position.h"
 #include "search/search.h"
 #include "tests/ui/ui_test_support.h"
@@ -13,7 +17,7 @@
 #include "ui/DumpUnit.h"
 #include "ui/PromUnit.h"
 #include "ui/SearchEd.h"
-#include "ui/display.h"
+#include "ui/look.h"
 #include "ui/main.h"
 #include "ui/names.h"
 #include "ui/windows.h"
@@ -25,20 +29,44 @@ class MainWindowTest : public QObject {
 
   std::unique_ptr<TWorkingFolder> folder;
 
-  void Start(uint8_t language) {
-    folder = std::make_unique<TWorkingFolder>();
-    Language = language;
+  void Start(TWorkingFolder::TSettingsFile settings) {
+    folder = std::make_unique<TWorkingFolder>(settings);
     CreateWindows();
   }
   QStringList Captions() const { return CaptionSnapshot(Form1) + CaptionSnapshot(SearchEditor); }
 
  private slots:
-  void init() { Start(0); }
+  void init() { Start(TWorkingFolder::TSettingsFile::None); }
   void cleanup() {
     DestroyWindows();
     folder.reset();
     Language = 0;
+    PlayerName = "Player";
+    Thinking = false;
+    morvanth::Display = TDisplaySettings();
   }
+
+  QPoint SquarePoint(const char* square) const {
+    int c = square[0] - 'a';
+    int r = '8' - square[1];
+    if (Form1->Item("Invert1")->isChecked()) {
+      c = 7 - c;
+      r = 7 - r;
+    }
+    return Form1->BoardGrid->CellRect(c, r).center();
+  }
+  void Drag(const char* from, const char* to) {
+    QTest::mousePress(Form1->BoardGrid, Qt::LeftButton, {}, SquarePoint(from));
+    QTest::mouseRelease(Form1->BoardGrid, Qt::LeftButton, {}, SquarePoint(to));
+  }
+  void Click(const char* square) { QTest::mouseClick(Form1->BoardGrid, Qt::LeftButton, {}, SquarePoint(square)); }
+  // A quick engine: two plies deep, no books.
+  void QuickEngine() {
+    Form1->RunCommand("sd 2");
+    Form1->Item("Bookoff1")->trigger();
+  }
+  QString PlayedMove(int ply) const { return QString::fromStdString(MoveToText(MoveHistory[ply])); }
+  QString Info() const { return Form1->InfoMemo->toPlainText(); }
 
   void startsInPolishWithStatisticsHidden() {
     QCOMPARE(Form1->Item("Game1")->text(), QString("Gra"));
@@ -49,7 +77,7 @@ class MainWindowTest : public QObject {
     QVERIFY(Form1->Item("StatButt")->isVisible());
     QCOMPARE(SearchEditor->AspLabel->text(), QString("Okno oczekiwań"));
     QCOMPARE(Form1->windowTitle(), QString("Morvanth 1.03"));
-    QVERIFY(Form1->AboutText.find("napisał") != std::string::npos);
+    QVERIFY(Messages.About.find("napisał") != std::string::npos);
   }
 
   void englishThenPolishGivesThePolishStartCaptions() {
@@ -59,15 +87,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(Form1->Item("StatButt")->toolTip(), QString(" Search statistics"));
     QCOMPARE(SearchEditor->StaticBox->text(), QString("Static pruning"));
     QVERIFY(Form1->Item("Statistics1")->isVisible());
-    QVERIFY(Form1->AboutText.find("a chess program by") != std::string::npos);
+    QVERIFY(Messages.About.find("a chess program by") != std::string::npos);
     QVERIFY(Captions() != polishStart);
     Form1->Item("Polish1")->trigger();
     QCOMPARE(Captions(), polishStart);
   }
 
-  void englishStartShowsEnglishCaptions() {
+  void shippedSettingsStartInEnglish() {
     cleanup();
-    Start(1);
+    Start(TWorkingFolder::TSettingsFile::Shipped);
+    QCOMPARE(int(Language), 1);
     QCOMPARE(Form1->Item("Game1")->text(), QString("Game"));
     QCOMPARE(Form1->Item("Permove1")->text(), QString("Time per move"));
     QVERIFY(Form1->Item("Statistics1")->isVisible());
@@ -97,14 +126,14 @@ class MainWindowTest : public QObject {
   }
 
   void cancelledColourDialogChangesNothing() {
-    TDisplaySettings before = DisplaySettings;
+    TDisplaySettings before = morvanth::Display;
     AnswerNextModal([](QWidget* dialog) {
       auto* colours = qobject_cast<QColorDialog*>(dialog);
       colours->setCurrentColor(Qt::red);
       colours->reject();
     });
     Form1->Item("Lightsquared1")->trigger();
-    QCOMPARE(DisplaySettings.LightSquares, before.LightSquares);
+    QCOMPARE(morvanth::Display.LightSquares, before.LightSquares);
     QCOMPARE(Form1->BoardGrid->Look().LightSquares, FromWindowsColour(before.LightSquares));
   }
 
@@ -115,9 +144,9 @@ class MainWindowTest : public QObject {
       colours->accept();
     });
     Form1->Item("Darksquares1")->trigger();
-    QCOMPARE(DisplaySettings.DarkSquares, 0x0000FF);
+    QCOMPARE(morvanth::Display.DarkSquares, 0x0000FF);
     QCOMPARE(Form1->BoardGrid->Look().DarkSquares, QColor(255, 0, 0));
-    DisplaySettings = TDisplaySettings();
+    morvanth::Display = TDisplaySettings();
   }
 
   void evaluationDetailsTogglesTheDebugWindow() {
@@ -143,26 +172,26 @@ class MainWindowTest : public QObject {
   }
 
   void nameDialogCancelKeepsAndOkTakesTheName() {
-    QCOMPARE(Form1->PlayerName, QString("Player"));
+    QCOMPARE(PlayerName, std::string("Player"));
     AnswerNextModal([](QWidget*) {
       NameDialog->Edit1->setText("Kasia");
       NameDialog->CancelButt->click();
     });
     Form1->Playername1Click();
-    QCOMPARE(Form1->PlayerName, QString("Player"));
+    QCOMPARE(PlayerName, std::string("Player"));
     AnswerNextModal([](QWidget*) {
       QCOMPARE(NameDialog->Edit1->text(), QString("Kasia"));  // not refilled
       NameDialog->Edit1->clear();
       NameDialog->OKButt->click();
     });
     Form1->Playername1Click();
-    QCOMPARE(Form1->PlayerName, QString());
+    QVERIFY(PlayerName.empty());
     AnswerNextModal([](QWidget*) {
       NameDialog->Edit1->setText("Ola");
       NameDialog->close();
     });
     Form1->Playername1Click();
-    QCOMPARE(Form1->PlayerName, QString());
+    QVERIFY(PlayerName.empty());
   }
 
   void dumpWindowEmptiesWhenHidden() {
@@ -192,6 +221,129 @@ class MainWindowTest : public QObject {
     QVERIFY(!SearchEditor->PVSBox->isChecked());
     QCOMPARE(SearchEditor->LMRBox->isChecked(), Searcher->LMROn);
     QCOMPARE(SearchEditor->Fut1Edit->value(), -7);
+  }
+
+  void dragPlaysTheMoveAndTheEngineAnswers() {
+    QuickEngine();
+    Drag("e2", "e4");
+    QCOMPARE(Ply, 2);
+    QCOMPARE(PlayedMove(1), QString("e2e4"));
+    QCOMPARE(Form1->BoardGrid->CellText(4, 4), QString("o"));
+    QCOMPARE(Form1->BoardGrid->PieceShade(4, 4), 1);
+    QVERIFY(Form1->GameMemo->toPlainText().startsWith("1.e4 "));
+  }
+
+  void twoClicksPlayTheMoveAndTheEngineAnswers() {
+    QuickEngine();
+    Click("e2");
+    Click("e4");
+    QCOMPARE(Ply, 2);
+    QCOMPARE(PlayedMove(1), QString("e2e4"));
+  }
+
+  void clickingAPieceTwiceKeepsItSelected() {
+    QuickEngine();
+    Click("e2");
+    Click("e2");
+    QCOMPARE(Ply, 0);
+    QVERIFY(Form1->BoardGrid->ClickPending());
+    Click("e4");
+    QCOMPARE(PlayedMove(1), QString("e2e4"));
+  }
+
+  void turnedBoardTakesMovesByTheirSquares() {
+    Form1->Item("Deactivate1")->trigger();
+    Form1->Item("Invert1")->trigger();
+    Drag("g1", "f3");
+    QCOMPARE(Ply, 1);
+    QCOMPARE(PlayedMove(1), QString("g1f3"));
+    QCOMPARE(Form1->BoardGrid->CellText(2, 2), QString("m"));  // f3 seen from Black's side
+  }
+
+  void steppingButtonsShowTheirMessagesAndSetTheClocks() {
+    QuickEngine();
+    Drag("e2", "e4");
+    QCOMPARE(Ply, 2);
+    QCOMPARE(ClockSide, 1);
+    Form1->Item("BackButt")->trigger();
+    QCOMPARE(Ply, 1);
+    QCOMPARE(Info(), QString("Cofanie"));
+    QCOMPARE(ClockSide, 0);
+    Form1->Item("BackAllButt")->trigger();
+    QCOMPARE(Ply, 0);
+    QCOMPARE(Info(), QString("Początek partii"));
+    QCOMPARE(ClockSide, 1);
+    QCOMPARE(Form1->BoardGrid->CellText(4, 6), QString("o"));  // e2 again
+    Form1->Item("BackButt")->trigger();  // at the start: only the message
+    QCOMPARE(ClockSide, 1);
+    Form1->Item("FwdButt")->trigger();
+    QCOMPARE(Ply, 1);
+    QCOMPARE(Info(), QString("Przywracanie"));
+    QCOMPARE(ClockSide, 0);
+    Form1->Item("FwdAllButt")->trigger();
+    QCOMPARE(Ply, 2);
+    QCOMPARE(Info(), QString("Koniec partii"));
+    QCOMPARE(ClockSide, 1);
+    QCOMPARE(Form1->InfoMemo->font().pointSize(), 8);
+    Form1->Item("English1")->trigger();
+    Form1->Item("BackButt")->trigger();
+    QCOMPARE(Info(), QString("Taking back"));
+  }
+
+  void whileThinkingTheGameCommandsAndTheBoardDoNothing() {
+    Form1->Item("Deactivate1")->trigger();
+    Drag("e2", "e4");
+    QCOMPARE(Ply, 1);
+    const std::string before = PositionToText();
+    Thinking = true;
+    Form1->Item("NewGameButt")->trigger();
+    Form1->Item("ThinkButt")->trigger();
+    for (const char* step : {"BackButt", "BackAllButt", "FwdButt", "FwdAllButt"}) Form1->Item(step)->trigger();
+    Drag("e7", "e5");
+    Click("d7");
+    Click("d5");
+    Form1->Item("EvalButt")->trigger();
+    Thinking = false;
+    QCOMPARE(Ply, 1);
+    QCOMPARE(PositionToText(), before);
+    QVERIFY(!DebugForm->isVisible());
+    QVERIFY(!Form1->BoardGrid->ClickPending());
+  }
+
+  void clockKeepsTickingDuringAThreeSecondSearch() {
+    Form1->Item("Bookoff1")->trigger();
+    Form1->Item("N5sec1")->trigger();
+    Form1->RunCommand("st 3");
+    QCOMPARE(WhiteGameClock, 0);
+    Form1->Item("ThinkButt")->trigger();
+    QCOMPARE(Ply, 1);
+    QVERIFY2(WhiteGameClock >= 2, qPrintable(QString::number(WhiteGameClock)));
+    QCOMPARE(Form1->WTime->text(), QString::fromStdString(FormatClock(WhiteGameClock)));
+    QVERIFY(!Form1->AnMemo->toPlainText().isEmpty());
+  }
+
+  void promotionFromTheBoardAsksTheChooser() {
+    Form1->Item("Deactivate1")->trigger();
+    QCOMPARE(SetPositionFromFen("7k/P7/8/8/8/8/8/K7 w - - 0 1"), std::string());
+    Form1->RefreshBoard();
+    AnswerNextModal([](QWidget*) { PromForm->RButt->click(); });
+    Drag("a7", "a8");
+    QCOMPARE(PlayedMove(1).left(4), QString("a7a8"));
+    QCOMPARE(int(Position.PieceOn(0x70).PieceType), int(Rook));
+    QCOMPARE(Form1->BoardGrid->CellText(0, 0), QString("t"));
+  }
+
+  void timingItemsFormOneRadioGroup() {
+    Form1->Item("N2h1")->trigger();
+    Form1->Item("N10sec1")->trigger();
+    QVERIFY(Form1->Item("N10sec1")->isChecked());
+    QVERIFY(!Form1->Item("N2h1")->isChecked());
+    QCOMPARE(TimeControl.Mode, uint8_t(0));
+    QCOMPARE(TimeControl.MoveTime, 10);
+    Form1->Item("N4plies1")->trigger();
+    Form1->Item("N12plies1")->trigger();
+    QVERIFY(!Form1->Item("N4plies1")->isChecked() && !Form1->Item("N10sec1")->isChecked());
+    QCOMPARE(TimeControl.DepthLimit, 12);
   }
 
   void analysisLinesGoOnTop() {

@@ -24,15 +24,9 @@ void CopyFolder(const QString& from, const QString& to) {
 
 }  // namespace
 
-TWorkingFolder::TWorkingFolder(const QString& settingsText) : previous(QDir::currentPath()) {
+TWorkingFolder::TWorkingFolder(TSettingsFile settings) : previous(QDir::currentPath()) {
   CopyFolder(QString(MORVANTH_SOURCE_DIR) + "/data", dir.path());
-  if (!settingsText.isNull()) {
-    QFile settings(dir.path() + "/morvanth.ini");
-    settings.open(QIODevice::WriteOnly);
-    settings.write(settingsText.toLatin1());
-  } else {
-    QFile::remove(dir.path() + "/morvanth.ini");
-  }
+  if (settings == TSettingsFile::None) QFile::remove(dir.path() + "/morvanth.ini");
   QDir::setCurrent(dir.path());
 }
 

@@ -9,11 +9,12 @@
 
 namespace morvanth {
 
-// A scratch working folder filled from data/ (optionally with a settings file), made the
-// current folder for the lifetime of the object.
+// A scratch working folder filled from data/, with or without the shipped settings file, made
+// the current folder for the lifetime of the object.
 class TWorkingFolder {
  public:
-  explicit TWorkingFolder(const QString& settingsText = {});
+  enum class TSettingsFile { None, Shipped };
+  explicit TWorkingFolder(TSettingsFile settings = TSettingsFile::None);
   ~TWorkingFolder();
   QString Path() const { return dir.path(); }
 
