@@ -182,8 +182,7 @@ void TForm1::FormCreate() {
   SetAnMemo("");
   SetGameMemo("");
   SetInfoMemo("");
-  QString background = QString::fromStdString(Display.BackgroundImage);
-  if (QFileInfo::exists(background)) Image1->setPixmap(QPixmap(background));
+  LoadBackgroundImages();  // only the main window's picture: the other windows come later
   ApplyPaneColours();
   ApplyLanguage();
   Timer1->start();
