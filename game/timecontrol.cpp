@@ -63,10 +63,15 @@ bool Convert(const std::string& field, int32_t& value, std::string& error) {
   return false;
 }
 
-// The first number of a command text, converted; false when there is none to apply.
-bool CommandNumber(const std::string& text, int32_t& value, std::string& error) {
-  std::string number = FirstNumber(text);
-  return !number.empty() && Convert(number, value, error);
+// Applies the first number of a command text; nothing happens when there is none, and an
+// unreadable one gives the conversion's message.
+std::string ApplyCommandNumber(const std::string& text, void (*apply)(int32_t)) {
+  std::string number = FirstNumber(text), error;
+  int32_t n;
+  if (number.empty()) return "";
+  if (!Convert(number, n, error)) return error;
+  apply(n);
+  return "";
 }
 
 std::string ParseGameTime(const std::string& text) {
@@ -107,23 +112,19 @@ void AddSeconds(int32_t& field, int64_t seconds) {
 }
 
 std::string SdCommand(const std::string& text) {
-  std::string error;
-  int32_t n;
-  if (!CommandNumber(text, n, error)) return error;
-  TimeControl.DepthLimit = n;
-  TimeControl.MoveTime = FixedDepthMoveTime;
-  TimeControl.Mode = 1;
-  return "";
+  return ApplyCommandNumber(text, [](int32_t n) {
+    TimeControl.DepthLimit = n;
+    TimeControl.MoveTime = FixedDepthMoveTime;
+    TimeControl.Mode = 1;
+  });
 }
 
 std::string StCommand(const std::string& text) {
-  std::string error;
-  int32_t n;
-  if (!CommandNumber(text, n, error)) return error;
-  TimeControl.MoveTime = n;
-  TimeControl.DepthLimit = TimedDepthLimit;
-  TimeControl.Mode = 0;
-  return "";
+  return ApplyCommandNumber(text, [](int32_t n) {
+    TimeControl.MoveTime = n;
+    TimeControl.DepthLimit = TimedDepthLimit;
+    TimeControl.Mode = 0;
+  });
 }
 
 std::string ParseLevel(const std::string& text) {

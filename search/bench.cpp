@@ -131,6 +131,8 @@ int64_t Nps(int64_t nodes, int64_t ms) { return ms > 0 ? nodes * 1000 / ms : 0; 
 
 int BenchPositionCount() { return static_cast<int>(std::size(BenchPositions)); }
 
+const char* BenchFen(int index) { return BenchPositions[index]; }
+
 TBenchTotal RunBench(int depth, const std::function<void(const TBenchLine&)>& onLine) {
   TSavedState saved;
   // The bench's own evaluation with the built-in parameters, whatever the settings changed.
@@ -140,7 +142,7 @@ TBenchTotal RunBench(int depth, const std::function<void(const TBenchLine&)>& on
   FillRandomTable();
   TBenchTotal total;
   for (int i = 0; i < BenchPositionCount(); ++i) {
-    SetPositionFromFen(BenchPositions[i]);
+    SetPositionFromFen(BenchFen(i));
     FreshSearchState(depth);
     auto start = std::chrono::steady_clock::now();
     TBenchLine line;

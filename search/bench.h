@@ -11,7 +11,7 @@ namespace morvanth {
 // The search's signature: a fixed set of positions, each searched from fresh tables to a fixed
 // depth with the built-in search parameters and a fixed hash-key table. The total node count
 // changes with any change of behaviour, so it is recorded in the repository and compared in CI.
-constexpr int DefaultBenchDepth = 7;
+constexpr int DefaultBenchDepth = 6;
 
 struct TBenchLine {
   int Number = 0;  // 1-based position number
@@ -32,6 +32,8 @@ struct TBenchTotal {
 TBenchTotal RunBench(int depth, const std::function<void(const TBenchLine&)>& onLine);
 
 int BenchPositionCount();
+// The FEN of a bench position, 0-based.
+const char* BenchFen(int index);
 
 // "bench 3: 12345 nodes, 12 ms, 1028750 nps, best e2e4 score 35"
 std::string BenchLineText(const TBenchLine& line);

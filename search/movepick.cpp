@@ -21,18 +21,20 @@ void TMovePicker::SetKey(int from, int to, int32_t key) {
 }
 
 bool TMovePicker::Next(TMove& move) {
-  int chosen = 0;
-  int32_t bestKey = 0;
-  for (int i = 1; i <= count_; ++i) {
-    if (moves_[i].Kind == MoveUsed) continue;
-    if (chosen == 0 || moves_[i].Score > bestKey) {
+  if (taken_ == count_) return false;
+  // Untried moves are moves_[taken_ + 1 .. count_], still in generation order.
+  int chosen = taken_ + 1;
+  int32_t bestKey = moves_[chosen].Score;
+  for (int i = chosen + 1; i <= count_; ++i) {
+    if (moves_[i].Score > bestKey) {
       chosen = i;
       bestKey = moves_[i].Score;
     }
   }
-  if (chosen == 0) return false;
   move = moves_[chosen];
-  moves_[chosen].Kind = MoveUsed;
+  // The taken move joins the tried ones in front; the others keep their order for the tie rule.
+  std::memmove(moves_ + taken_ + 2, moves_ + taken_ + 1, sizeof(TMove) * static_cast<size_t>(chosen - taken_ - 1));
+  moves_[++taken_] = move;
   return true;
 }
 

@@ -27,8 +27,9 @@ class TMovePicker {
   bool Next(TMove& move);
 
  private:
-  TMove* moves_;  // moves_[1 .. count_]
+  TMove* moves_;  // moves_[1 .. count_]: the taken ones first, in the order taken
   int count_;
+  int taken_ = 0;
 };
 
 }  // namespace morvanth

@@ -161,6 +161,18 @@ bool TSearch::ReachedHorizon(int depth, int& floor, int& score, int alpha, int b
   return true;
 }
 
+bool TSearch::EnterNode(int depth, uint32_t& key) {
+  ++Stat->Nodes;
+  key = HashKey();
+  __builtin_prefetch(&TransTable[HashIndex(key)]);  // the probe follows the repetition test
+  if (IsRepetition(key)) {
+    PVText(depth) = "[rep] ";
+    return false;
+  }
+  HashHistory[Ply] = key;
+  return true;
+}
+
 TSearch::TProbe TSearch::Probe(uint32_t key, uint32_t index, int depth, int& alpha, int& beta, int& score) {
   const TTEntry& entry = TransTable[index];
   if (entry.Key != key || entry.Depth < depth) return TProbe::Miss;
@@ -242,13 +254,8 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
   if (ReachedHorizon(depth, floor, score, alpha, beta)) return score;
 
   // 2. Repetition.
-  ++Stat->Nodes;
-  const uint32_t key = HashKey();
-  if (IsRepetition(key)) {
-    PVText(depth) = "[rep] ";
-    return 0;
-  }
-  HashHistory[Ply] = key;
+  uint32_t key;
+  if (!EnterNode(depth, key)) return 0;
 
   // 3. Transposition table.
   const uint32_t index = HashIndex(key);
@@ -327,14 +334,9 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull) {
   if (ReachedHorizon(depth, floor, score, alpha, beta)) return score;
 
   // 2. Repetition.
-  ++Stat->Nodes;
   ++Stat->PVNodes;
-  const uint32_t key = HashKey();
-  if (IsRepetition(key)) {
-    PVText(depth) = "[rep] ";
-    return 0;
-  }
-  HashHistory[Ply] = key;
+  uint32_t key;
+  if (!EnterNode(depth, key)) return 0;
 
   // 3. Transposition table, then internal iterative deepening to find a first move.
   const uint32_t index = HashIndex(key);

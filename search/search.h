@@ -99,6 +99,9 @@ class TSearch {
 
   // The horizon (or the end of the game stacks): the node's score is a quiescence search's.
   bool ReachedHorizon(int depth, int& floor, int& score, int alpha, int beta);
+  // Counts the node and records its key on the path; a repeated position instead gets the mark
+  // "[rep] " and false (it scores 0).
+  bool EnterNode(int depth, uint32_t& key);
   // The table's answer for a node: a cutoff score, or a narrowed window.
   TProbe Probe(uint32_t key, uint32_t index, int depth, int& alpha, int& beta, int& score);
   // Passing the move still fails high: the node returns beta.
