@@ -1,0 +1,65 @@
+#include "tests/ui/ui_test_support.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QTimer>
+
+namespace morvanth {
+
+namespace {
+
+void CopyFolder(const QString& from, const QString& to) {
+  QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    QString source = it.next();
+    QString target = to + "/" + QDir(from).relativeFilePath(source);
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::copy(source, target);
+  }
+}
+
+}  // namespace
+
+TWorkingFolder::TWorkingFolder(TSettingsFile settings) : previous(QDir::currentPath()) {
+  CopyFolder(QString(MORVANTH_SOURCE_DIR) + "/data", dir.path());
+  if (settings == TSettingsFile::None) QFile::remove(dir.path() + "/morvanth.ini");
+  QDir::setCurrent(dir.path());
+}
+
+TWorkingFolder::~TWorkingFolder() { QDir::setCurrent(previous); }
+
+void AnswerNextModal(std::function<void(QWidget*)> answer) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    answer(modal);
+  });
+  poll->start(20);
+}
+
+QStringList CaptionSnapshot(const QWidget* window) {
+  QStringList lines;
+  for (const QAction* action : window->findChildren<QAction*>()) {
+    if (action->objectName().isEmpty()) continue;
+    lines << action->objectName() + ": " + action->text() + " | " + action->toolTip() +
+                 (action->isVisible() ? "" : " (hidden)");
+  }
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (!label->objectName().isEmpty()) lines << label->objectName() + ": " + label->text();
+  }
+  for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (!button->objectName().isEmpty()) lines << button->objectName() + ": " + button->text();
+  }
+  lines << "window: " + window->windowTitle();
+  lines.sort();
+  return lines;
+}
+
+}  // namespace morvanth

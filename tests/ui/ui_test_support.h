@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <functional>
+
+namespace morvanth {
+
+// A scratch working folder filled from data/, with or without the shipped settings file, made
+// the current folder for the lifetime of the object.
+class TWorkingFolder {
+ public:
+  enum class TSettingsFile { None, Shipped };
+  explicit TWorkingFolder(TSettingsFile settings = TSettingsFile::None);
+  ~TWorkingFolder();
+  QString Path() const { return dir.path(); }
+
+ private:
+  QTemporaryDir dir;
+  QString previous;
+};
+
+// Runs `answer` on the next modal dialog once it is open (polled from a timer), so that a test can
+// press a dialog's buttons while the code under test waits in its own loop.
+void AnswerNextModal(std::function<void(QWidget*)> answer);
+
+// Every caption a user can see in a window: texts and hints of its actions, with their visibility,
+// and the texts of its labels, check boxes and buttons; one "name: text" line each.
+QStringList CaptionSnapshot(const QWidget* window);
+
+}  // namespace morvanth

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "ui/PieceGlyphs.h"
+
+namespace morvanth {
+
+// Colours, font and sizes of the board view, taken from the display settings.
+struct TBoardLook {
+  QColor LightSquares{0xC0, 0xC0, 0xC0};
+  QColor DarkSquares{0x80, 0x80, 0x80};
+  QColor WhitePieces{0xFF, 0xFF, 0xFF};
+  QColor BlackPieces{0, 0, 0};
+  QColor Background{0xC0, 0xC0, 0xC0};
+  TPieceFont Font{"Chess Merida", 37};
+  int SquareSize = 40;
+  int BoardSize = 353;
+  int LineWidth = 1;
+};
+
+// The main window's board grid `BoardGrid`: 8 x 8 cells drawn as the squares of a board with the
+// pieces as glyphs. It is filled from a position text and never reads or changes the engine's
+// position; presses on it become four-character move texts (signal MoveTried). Column 0 is the
+// a-file and row 0 the eighth rank while the view is not turned.
+class TBoardView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TBoardView(QWidget* parent = nullptr);
+
+  // Cell texts, SquareShade and PieceShade from the placement field of a position text.
+  void FillBoardView(const QString& positionText);
+  // Turns the current view by 180 degrees.
+  void InvertPieceStruct();
+  void SetLook(const TBoardLook& look);
+  const TBoardLook& Look() const { return look; }
+
+  // Whether the "Invert" item is checked (presses are then read turned), and whether the engine
+  // thinks (presses are then ignored); both asked of the host.
+  std::function<bool()> IsInverted = [] { return false; };
+  std::function<bool()> IsBusy = [] { return false; };
+
+  QString CellText(int column, int row) const { return cells[column][row]; }
+  int32_t SquareShade(int column, int row) const { return squareShade[column][row]; }
+  int32_t PieceShade(int column, int row) const { return pieceShade[column][row]; }
+  bool ClickPending() const { return clickPending; }
+  // The rectangle of a cell in the widget, and the square name of a point ("" outside the cells).
+  QRect CellRect(int column, int row) const;
+  QString SquareAt(const QPoint& point) const;
+
+  void BoardGridMouseDown(const QPoint& point);
+  void BoardGridMouseUp(const QPoint& point);
+
+ signals:
+  // A move to try: the from-square's name followed by the to-square's name.
+  void MoveTried(const QString& moveText);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void BoardGridDrawCell(QPainter& painter, int column, int row, const QRect& rect);
+
+  TBoardLook look;
+  QString cells[8][8];
+  int32_t squareShade[8][8] = {};
+  int32_t pieceShade[8][8] = {};
+  bool clickPending = false;
+  QString fromSquare;
+};
+
+}  // namespace morvanth

@@ -1,0 +1,451 @@
+#include "ui/main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollBar>
+
+#include "book/book.h"
+#include "book/book_styles.h"
+#include "game/commands.h"
+#include "game/engine.h"
+#include "game/gameflow.h"
+#include "eval/report.h"
+#include "eval/weights.h"
+#include "game/messages.h"
+#include "game/panes.h"
+#include "game/timecontrol.h"
+#include "platform/random.h"
+#include "position/hashkeys.h"
+#include "position/movetext.h"
+#include "position/position.h"
+#include "search/stat.h"
+#include "settings/settings_file.h"
+#include "settings/styles.h"
+#include "ui/DebugWindow.h"
+#include "ui/DumpUnit.h"
+#include "ui/PromUnit.h"
+#include "ui/SearchEd.h"
+#include "ui/look.h"
+#include "ui/names.h"
+
+namespace morvanth {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int FormWidth = 591;
+constexpr int FormHeight = 593;
+constexpr int HeightWithoutAnalysis = 493;
+constexpr int SmallMessagePoints = 8;
+
+// The setting behind each colour item, in the order of the "Colors" submenu.
+int32_t TDisplaySettings::* const ColourSettings[] = {
+    &TDisplaySettings::LightSquares, &TDisplaySettings::DarkSquares,    &TDisplaySettings::WhitePieces,
+    &TDisplaySettings::BlackPieces,  &TDisplaySettings::BoardBgColor,   &TDisplaySettings::LightFontColor,
+    &TDisplaySettings::DarkFontColor, &TDisplaySettings::WindowFontColor, &TDisplaySettings::WindowColor,
+};
+
+QLabel* ClockLabel(QWidget* owner, const char* name, QPoint place, int pixels) {
+  auto* label = new QLabel(owner);
+  label->setObjectName(name);
+  QFont font = label->font();
+  font.setBold(true);
+  font.setPixelSize(pixels);
+  label->setFont(font);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  label->move(place);
+  return label;
+}
+
+QFrame* Bevel(QWidget* owner, const char* name, const QRect& place, QFrame::Shadow shadow) {
+  auto* bevel = new QFrame(owner);
+  bevel->setObjectName(name);
+  bevel->setGeometry(place);
+  bevel->setFrameStyle(QFrame::Panel | shadow);
+  bevel->setLineWidth(1);
+  return bevel;
+}
+
+QPlainTextEdit* TextPane(QWidget* owner, const char* name, const QRect& place) {
+  auto* pane = new QPlainTextEdit(owner);
+  pane->setObjectName(name);
+  pane->setGeometry(place);
+  pane->setReadOnly(true);
+  pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  return pane;
+}
+
+// The forms' standard font, "MS Sans Serif" of 11 pixels, or the nearest installed sans serif.
+QFont StandardFont() {
+  QFont standard;
+  standard.setFamilies({"MS Sans Serif", "DejaVu Sans", "Sans Serif"});
+  standard.setPixelSize(11);
+  return standard;
+}
+
+void SetTextColour(QWidget* widget, int32_t colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, FromWindowsColour(colour));
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+  Form1 = this;
+  setObjectName("Form1");
+  setWindowTitle("Morvanth 1.03");
+  QApplication::setFont(StandardFont());
+  BuildComponents();
+  BuildMenus();
+  BuildToolBar();
+  resize(FormWidth, FormHeight);
+  previousPlatform = &Platform();
+  SetPlatform(this);
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  FormDestroy();
+  SetPlatform(previousPlatform == this ? nullptr : previousPlatform);
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::BuildComponents() {
+  auto* client = new QWidget(this);
+  client->setObjectName("ClientArea");
+  setCentralWidget(client);
+
+  Image1 = new QLabel(client);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(0, 0, 577, 545);
+  Image1->setScaledContents(true);
+
+  ToolBar1 = new QToolBar(client);
+  ToolBar1->setObjectName("ToolBar1");
+  ToolBar1->setGeometry(0, 0, FormWidth, 29);
+  ToolBar1->setIconSize(QSize(20, 20));
+  ToolBar1->setMovable(false);
+
+  BoardGrid = new TBoardView(client);
+  BoardGrid->setGeometry(24, 48, 353, 353);
+  BoardGrid->IsInverted = [this] { return Item("Invert1")->isChecked(); };
+  BoardGrid->IsBusy = [this] { return GameBusy(); };
+  connect(BoardGrid, &TBoardView::MoveTried, this, &TForm1::UserMove);
+
+  Bevel1 = Bevel(client, "Bevel1", QRect(392, 48, 177, 97), QFrame::Raised);
+  WhiteClockBevel = Bevel(client, "WhiteClockBevel", QRect(400, 80, 73, 57), QFrame::Raised);
+  BlackClockBevel = Bevel(client, "BlackClockBevel", QRect(488, 80, 74, 57), QFrame::Sunken);
+  WPName = ClockLabel(client, "WPName", QPoint(416, 56), 13);
+  BPName = ClockLabel(client, "BPName", QPoint(504, 56), 13);
+  WTime = ClockLabel(client, "WTime", QPoint(408, 88), 16);
+  BTime = ClockLabel(client, "BTime", QPoint(512, 88), 16);
+  WMoveTime = ClockLabel(client, "WMoveTime", QPoint(408, 112), 16);
+  BmoveTime = ClockLabel(client, "BmoveTime", QPoint(512, 112), 16);
+  WPName->setText("White");
+  BPName->setText("Black");
+  for (QLabel* clock : {WTime, BTime, WMoveTime, BmoveTime}) clock->setText("00:00");
+  for (QLabel* label : {WPName, BPName, WTime, BTime, WMoveTime, BmoveTime}) label->adjustSize();
+
+  GameMemo = TextPane(client, "GameMemo", QRect(392, 160, 177, 241));
+  AnMemo = TextPane(client, "AnMemo", QRect(24, 424, 353, 105));
+  InfoMemo = TextPane(client, "InfoMemo", QRect(392, 424, 177, 65));
+
+  ColorDialog = new QColorDialog(this);
+  ColorDialog->setObjectName("ColorDialog");
+  ColorDialog->setOption(QColorDialog::DontUseNativeDialog);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+void TForm1::FormCreate() {
+  Randomize();
+  RestorePersonalityDefaults();
+  InitRandomTable();
+  CreateSingletons();
+  ReadSettingsFile(SettingsFileName);
+  Book->LoadBothBooks();
+  Book->LoadComments();
+  NewGameReset();
+  SetStartPosition();
+  StopFlag = false;
+  BoardGrid->FillBoardView(QString::fromStdString(PositionToText()));
+  SetAnMemo("");
+  SetGameMemo("");
+  SetInfoMemo("");
+  LoadBackgroundImages();  // only the main window's picture: the other windows come later
+  ApplyPaneColours();
+  ApplyLanguage();
+  Timer1->start();
+  move(1, 1);
+  update();
+}
+
+void TForm1::FormDestroy() { FreeSingletons(); }
+
+void TForm1::RefreshBoard() {
+  TBoardLook look = CurrentBoardLook();
+  BoardGrid->FillBoardView(QString::fromStdString(PositionToText()));
+  if (Item("Invert1")->isChecked()) BoardGrid->InvertPieceStruct();
+  BoardGrid->SetLook(look);
+  BoardGrid->resize(look.BoardSize, look.BoardSize);
+  BoardGrid->repaint();
+  for (QLabel* clock : {WTime, BTime}) SetTextColour(clock, Display.DarkFontColor);
+  for (QLabel* clock : {WMoveTime, BmoveTime}) SetTextColour(clock, Display.LightFontColor);
+  ApplyPaneColours();
+  ShowStyleTicks();
+}
+
+void TForm1::ShowStyleTicks() {
+  const std::pair<const char*, const char*> ticks[] = {
+      {"Bookstyle1", BookStyleTick ? BookStyleTick->Name : nullptr},
+      {"Playingstyle1", PlayingStyleTick ? PlayingStyleTick->Name : nullptr}};
+  for (auto [menuName, styleName] : ticks) {
+    for (QAction* item : Item(menuName)->menu()->actions()) {
+      item->setChecked(styleName && item->property(StyleNameProperty).toString() == styleName);
+    }
+  }
+}
+
+void TForm1::ApplyPaneColours() {
+  for (QPlainTextEdit* pane : {AnMemo, GameMemo, InfoMemo}) {
+    QPalette palette = pane->palette();
+    palette.setColor(QPalette::Base, FromWindowsColour(Display.WindowColor));
+    palette.setColor(QPalette::Text, FromWindowsColour(Display.WindowFontColor));
+    pane->setPalette(palette);
+  }
+}
+
+QString TForm1::PaneText(const std::string& text) {
+  return QString::fromStdString(text).replace("\r\n", "\n");
+}
+
+void TForm1::SetInfoFontSize(int points) {
+  QFont font = InfoMemo->font();
+  font.setPointSize(points);
+  InfoMemo->setFont(font);
+}
+
+void TForm1::ShowGameMessage(const std::string& text) { morvanth::ShowGameMessage(text); }
+
+void TForm1::AddAnalysisLine(const std::string& text) { morvanth::AddAnalysisLine(text); }
+
+void TForm1::LoadBackgroundImages() {
+  QString background = QString::fromStdString(Display.BackgroundImage);
+  if (!QFileInfo::exists(background)) return;
+  QPixmap picture(background);
+  Image1->setPixmap(picture);
+  if (SearchEditor) SearchEditor->Image1->setPixmap(picture);
+}
+
+void TForm1::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TForm1::ShowMessage(const std::string& text) {
+  QMessageBox::information(this, windowTitle(), PaneText(text));
+}
+
+void TForm1::PaneChanged(Pane pane) {
+  switch (pane) {
+    case Pane::Game:
+      ShowPaneText(GameMemo, morvanth::GameMemo);
+      GameMemo->verticalScrollBar()->setValue(GameMemo->verticalScrollBar()->maximum());
+      break;
+    case Pane::Info:
+      SetInfoFontSize(InfoMemoFontSize);
+      ShowPaneText(InfoMemo, morvanth::InfoMemo);
+      break;
+    case Pane::Analysis:
+      ShowPaneText(AnMemo, morvanth::AnMemo);
+      break;
+    case Pane::Tree:
+      if (DumpForm) ShowPaneText(DumpForm->TreeMemo, morvanth::TreeMemo);
+      break;
+  }
+}
+
+void TForm1::ShowPaneText(QPlainTextEdit* pane, const std::string& text) {
+  pane->setPlainText(PaneText(text));
+  pane->repaint();
+}
+
+void TForm1::RefreshClocks() { ShowClockLabels(); }
+
+void TForm1::ShowClockLabels() {
+  bool whiteRuns = ClockSide == 1;
+  SetTextColour(WPName, whiteRuns ? Display.DarkFontColor : Display.LightFontColor);
+  SetTextColour(BPName, whiteRuns ? Display.LightFontColor : Display.DarkFontColor);
+  WhiteClockBevel->setFrameShadow(whiteRuns ? QFrame::Raised : QFrame::Sunken);
+  BlackClockBevel->setFrameShadow(whiteRuns ? QFrame::Sunken : QFrame::Raised);
+  const std::pair<QLabel*, int32_t> clocks[] = {
+      {WMoveTime, WhiteMoveClock}, {WTime, WhiteGameClock}, {BmoveTime, BlackMoveClock}, {BTime, BlackGameClock}};
+  for (auto [label, seconds] : clocks) {
+    label->setText(QString::fromStdString(FormatClock(seconds)));
+    label->adjustSize();
+  }
+}
+
+void TForm1::Timer1Timer() {
+  ClockTick();
+  ShowClockLabels();
+}
+
+int TForm1::ChoosePromotion() {
+  PromForm->Chosen = false;
+  PromForm->show();
+  PromForm->raise();
+  while (!PromForm->Chosen && PromForm->isVisible()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  return PromForm->Chosen ? PromForm->ChosenPiece : 0;
+}
+
+bool TForm1::GameBusy() const { return Thinking; }
+
+void TForm1::UserMove(const QString& moveText) { morvanth::UserMove(moveText.toStdString()); }
+
+void TForm1::RunCommand(const std::string& text) {
+  ExecuteCommand(text);
+  if (QuitRequested) QApplication::quit();
+}
+
+void TForm1::ApplyLanguage() {
+  if (Language == 0) SetPolishCaptions();
+  if (Language == 1) SetEnglishCaptions();
+}
+
+void TForm1::Polish1Click() {
+  SetPolishCaptions();
+  if (SearchEditor) SearchEditor->SetPolishCaptions();
+}
+
+void TForm1::English1Click() {
+  SetEnglishCaptions();
+  if (SearchEditor) SearchEditor->SetEnglishCaptions();
+}
+
+void TForm1::SetMessageTexts(bool polish) { polish ? SetPolishMessages() : SetEnglishMessages(); }
+
+void TForm1::InfoButtClick() { ShowMessage(Messages.About); }
+
+void TForm1::New1Click() { NewGame(); }
+void TForm1::Deactivate1Click() { Deactivate(); }
+void TForm1::hink1Click() { ThinkNow(); }
+void TForm1::BackAllButtClick() { StepBackAll(); }
+void TForm1::BackButtClick() { StepBack(); }
+void TForm1::FwdButtClick() { StepForward(); }
+void TForm1::FwdAllButtClick() { StepForwardAll(); }
+void TForm1::Savecurrent1Click() { WriteSettingsFile(SettingsFileName); }
+void TForm1::Genspeed1Click() { Genspeed(); }
+
+void TForm1::Restoreoriginal1Click() {
+  RestoreDefaults();
+  RefreshBoard();
+}
+
+void TForm1::TimingItemClick(QAction* item, const char* command) {
+  item->setChecked(true);
+  RunCommand(command);
+}
+
+void TForm1::LayoutItemClick(QAction* item) {
+  if (const TLayout* layout = FindLayout(item->property(StyleNameProperty).toString().toStdString())) {
+    ApplyLayout(*layout);
+    LoadBackgroundImages();
+  }
+}
+
+void TForm1::BookStyleItemClick(QAction* item) {
+  if (const TBookStyle* style = FindBookStyle(item->property(StyleNameProperty).toString().toStdString())) {
+    SetBookStyle(*style);
+  }
+  ShowStyleTicks();
+}
+
+void TForm1::PlayingStyleItemClick(QAction* item) {
+  if (const TPlayingStyle* style = FindPlayingStyle(item->property(StyleNameProperty).toString().toStdString())) {
+    ApplyPlayingStyle(*style);
+  }
+  ShowStyleTicks();
+}
+
+void TForm1::Quit1Click() {
+  TimingItemClick(Item("N1sec1"), "st 1");
+  QApplication::quit();
+}
+
+void TForm1::Invert1Click() { Item("Invert1")->toggle(); }
+
+void TForm1::AnalyzeButtClick() {
+  bool show = !AnMemo->isVisible();
+  AnMemo->setVisible(show);
+  InfoMemo->setVisible(show);
+  resize(width(), show ? FormHeight : HeightWithoutAnalysis);
+}
+
+void TForm1::ColourItemClick(int item) {
+  int32_t& setting = Display.*ColourSettings[item];
+  ColorDialog->setCurrentColor(FromWindowsColour(setting));
+  if (ColorDialog->exec() != QDialog::Accepted) return;
+  setting = ToWindowsColour(ColorDialog->selectedColor());
+  RefreshBoard();
+}
+
+void TForm1::Playername1Click() {
+  NameDialog->Confirmed = false;
+  NameDialog->show();
+  while (NameDialog->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  if (NameDialog->Confirmed) PlayerName = NameDialog->EnteredName.toStdString();
+}
+
+void TForm1::SearchEditor1Click() { SearchEditor->show(); }
+
+void TForm1::Dumptree1Click() {
+  TreeDumpOn = true;
+  DumpForm->show();
+}
+
+void TForm1::EvalButtClick() {
+  if (GameBusy()) return;
+  if (DebugForm->isVisible()) {
+    DebugForm->hide();
+    return;
+  }
+  AssignSideWeights();
+  std::string summary = EvalSummaryText();
+  DebugForm->GeneralMemo->setPlainText(PaneText(summary));
+  DebugForm->WhiteMemo->setPlainText(PaneText(WhitePiecesText()));
+  DebugForm->BlackMemo->setPlainText(PaneText(BlackPiecesText()));
+  DebugForm->show();
+}
+
+void TForm1::Statistics1Click() {
+  if (Stat) SetAnMemo(Stat->ReportText());
+}
+
+// The picture covers the client area below the menu bar; Qt's window size holds no frame, so the
+// frame allowance of the classic "width less 10, height less 50" is not needed.
+void TForm1::FormResize() { Image1->resize(centralWidget()->size()); }
+
+void TForm1::FormClose() { TimingItemClick(Item("N1sec1"), "st 1"); }
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FormResize();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+  QApplication::quit();
+}
+
+}  // namespace morvanth

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QList>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <string>
+
+#include "platform/platform.h"
+#include "ui/BoardView.h"
+
+class QColorDialog;
+class QActionGroup;
+
+namespace morvanth {
+
+// The main window: board, clocks, game record, analysis and messages, the menu tree and the tool
+// bar. It is the core's platform while it lives: the search calls back into it for the message
+// step, the panes, the board and the clocks, all on this one thread.
+class TForm1 : public QMainWindow, public TPlatform {
+  Q_OBJECT
+
+ public:
+  TForm1();
+  ~TForm1() override;
+
+  // --- components (places and sizes in the client area below the menu bar) ---
+  QLabel* Image1;
+  QToolBar* ToolBar1;
+  TBoardView* BoardGrid;
+  QFrame* Bevel1;
+  QLabel* WPName;
+  QLabel* BPName;
+  QLabel* WTime;
+  QLabel* BTime;
+  QLabel* WMoveTime;
+  QLabel* BmoveTime;
+  QFrame* WhiteClockBevel;
+  QFrame* BlackClockBevel;
+  QPlainTextEdit* GameMemo;
+  QPlainTextEdit* AnMemo;
+  QPlainTextEdit* InfoMemo;
+  QColorDialog* ColorDialog;
+  QTimer* Timer1;
+  QList<QIcon> ImageList1;
+
+  // A menu item or tool button (its QAction) by its component name, such as "Invert1" or
+  // "NewGameButt"; null for an unknown name.
+  QAction* Item(const QString& name) const;
+
+  // --- output operations ---
+  void RefreshBoard() override;
+  void ApplyPaneColours();
+  void ShowGameMessage(const std::string& text);
+  void AddAnalysisLine(const std::string& text);
+  void LoadBackgroundImages();
+
+  // --- platform operations ---
+  void ProcessMessages() override;
+  void ShowMessage(const std::string& text) override;
+  void PaneChanged(Pane pane) override;
+  void RefreshClocks() override;
+  int ChoosePromotion() override;
+
+  // --- languages ---
+  void SetPolishCaptions();
+  void SetEnglishCaptions();
+  void ApplyLanguage();
+  void Polish1Click();
+  void English1Click();
+
+  // Passes a command text to the core; "quit" in it ends the program afterwards.
+  void RunCommand(const std::string& text);
+
+  // --- handlers ---
+  void New1Click();
+  void Deactivate1Click();
+  void hink1Click();
+  void Quit1Click();
+  void Invert1Click();
+  void Statistics1Click();
+  void Playername1Click();
+  void Savecurrent1Click();
+  void Restoreoriginal1Click();
+  void SearchEditor1Click();
+  void Dumptree1Click();
+  void Genspeed1Click();
+  void BackAllButtClick();
+  void BackButtClick();
+  void FwdButtClick();
+  void FwdAllButtClick();
+  void EvalButtClick();
+  void AnalyzeButtClick();
+  void InfoButtClick();
+  void Timer1Timer();
+  // One of the nine colour items: runs the colour dialog on the setting.
+  void ColourItemClick(int item);
+  // One of the 21 items of the "Timing" menu: ticks it and sends its command.
+  void TimingItemClick(QAction* item, const char* command);
+  void LayoutItemClick(QAction* item);
+  void BookStyleItemClick(QAction* item);
+  void PlayingStyleItemClick(QAction* item);
+
+  // The property of a style or layout item that holds the core's name of its style.
+  static constexpr const char* StyleNameProperty = "styleName";
+
+  // The text of a pane as the window shows it (line ends as "\n").
+  static QString PaneText(const std::string& text);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormResize();
+  void FormClose();
+  void FormDestroy();
+  void BuildComponents();
+  void BuildMenus();
+  void BuildToolBar();
+  QAction* AddItem(QMenu* menu, const char* name, const char* caption);
+  QMenu* AddSubmenu(QMenu* menu, const char* name, const char* caption);
+  void SetCaptions(bool polish);
+  void SetMessageTexts(bool polish);
+  // Shows the core's book-style and playing-style ticks on the menu items.
+  void ShowStyleTicks();
+  // True while the engine's turn runs: commands that change the game do nothing.
+  bool GameBusy() const;
+  void UserMove(const QString& moveText);
+  void SetInfoFontSize(int points);
+  static void ShowPaneText(QPlainTextEdit* pane, const std::string& text);
+  void ShowClockLabels();
+
+  TPlatform* previousPlatform = nullptr;
+};
+
+extern TForm1* Form1;
+
+}  // namespace morvanth

@@ -1,0 +1,119 @@
+// The main window's two caption sets, applied in table order.
+#include <QAction>
+
+#include "ui/main.h"
+
+namespace morvanth {
+
+namespace {
+
+// What a row sets: the caption of a menu item, the text of a label, or the hint of a tool button.
+enum class TCaptionKind { Item, Label, Hint };
+
+struct TCaptionRow {
+  const char* Component;
+  TCaptionKind Kind;
+  const char* Polish;
+  const char* English;
+};
+
+constexpr TCaptionKind I = TCaptionKind::Item;
+constexpr TCaptionKind L = TCaptionKind::Label;
+constexpr TCaptionKind H = TCaptionKind::Hint;
+
+const TCaptionRow CaptionRows[] = {
+    {"Game1", I, "Gra", "Game"},
+    {"iming1", I, "Czas", "Timing"},
+    {"Viev1", I, "Widok", "Viev"},
+    {"Settings1", I, "Ustawienia", "Settings"},
+    {"ools1", I, "Narzędzia", "Tools"},
+    {"New1", I, "Nowa", "New"},
+    {"Deactivate1", I, "Stop", "Deactivate"},
+    {"hink1", I, "Myśl", "Think"},
+    {"Quit1", I, "Koniec", "Quit"},
+    {"Depth1", I, "Głębokość", "Depth"},
+    {"Permove1", I, "Czas na ruch", "Time per move"},
+    {"Pergame1", I, "Czas na grę", "Time per game"},
+    {"Invert1", I, "Obróć", "Invert"},
+    {"Colors1", I, "Kolory", "Colors"},
+    {"Statistics1", I, nullptr, nullptr},  // hidden in Polish, shown in English
+    {"Boardbackground1", I, "Tło", "Board Background"},
+    {"Lightsquared1", I, "Białe pola", "Light squares"},
+    {"Darksquares1", I, "Czarne pola", "Dark squares"},
+    {"Whitepieces1", I, "Białe figury", "White pieces"},
+    {"Blackpieces1", I, "Czarne figury", "Black pieces"},
+    {"Windowfont1", I, "Tekst w oknie", "Window font"},
+    {"Windowbackground1", I, "Okna", "Window background"},
+    {"Lightfont1", I, "Jasny tekst", "Light font"},
+    {"Darkfont1", I, "Ciemny tekst", "Dark font"},
+    {"BookEditor1", I, "Książka otwarć", "Book editor"},
+    {"EvalEditor1", I, "Ocena pozycji", "Eval editor"},
+    {"SearchEditor1", I, "Parametry przeszukiwania", "Search editor"},
+    {"Dumptree1", I, "Analiza drzewa", "Dump tree"},
+    {"Playername1", I, "Nazwisko zawodnika", "Player name"},
+    {"Savecurrent1", I, "Zapamiętaj ustawienia", "Save current"},
+    {"Restoreoriginal1", I, "Ustawienia fabryczne", "Restore original"},
+    {"Bookstyle1", I, "Styl otwarcia", "Book style"},
+    {"Hypermodern1", I, "Hipermodernistyczny", "Hypermodern"},
+    {"Broad1", I, "Gra wszystko", "Broad"},
+    {"Solid1", I, "Solidny", "Solid"},
+    {"Gambit1", I, "Gambitowy", "Gambit"},
+    {"Normal1", I, "Normalny", "Normal"},
+    {"Fighter1", I, "Aktywny", "Fighter"},
+    {"Unusual1", I, "Dziwny", "Unusual"},
+    {"Bookoff1", I, "Bez książki", "Book off"},
+    {"Playingstyle1", I, "Styl gry", "Playing style"},
+    {"Smart1", I, "Sprytny", "Smart"},
+    {"Objective1", I, "Obiektywny", "Objective"},
+    {"Pessimist1", I, "Pesymista", "Pessimist"},
+    {"Lauouts1", I, "Grafika", "Layouts"},
+    {"Yellowwater1", I, "Złota woda", "Yellow water"},
+    {"Glacier1", I, "Lodowiec", "Glacier"},
+    {"Wood1", I, "Ciemne drewno", "Wood"},
+    {"Subdued1", I, "Wyciszony", "Subdued"},
+    {"Language1", I, "Język", "Language"},
+    {"WPName", L, "Białe", "White"},
+    {"BPName", L, "Czarne", "Black"},
+    {"NewGameButt", H, "Nowa gra", "New game"},
+    {"InvertButt", H, "Obróć szachownicę", "Turn board"},
+    {"StopButt", H, "Program nie gra", "Deactivate engine"},
+    {"BackAllButt", H, "Cofnij wszystko", "Undo all moves"},
+    {"BackButt", H, "Cofnij ruch", "Undo move"},
+    {"FwdButt", H, "Powtórz ruch", "Redo move"},
+    {"FwdAllButt", H, "Idź do końca", "Redo all moves"},
+    {"ThinkButt", H, "Graj", "Compute"},
+    {"EvalButt", H, "Ocena pozycji", "Evaluation details"},
+    {"BookButt", H, "Książka otwarć", "Book editor"},
+    {"AnalyzeButt", H, "Pokaż/schowaj analizę", "Show/hide analysis"},
+    {"StatButt", H, "Statystyki", " Search statistics"},
+    {"InfoButt", H, "O programie", "About"},
+    {"QuitButt", H, "Koniec", "Quit"},
+};
+
+}  // namespace
+
+void TForm1::SetCaptions(bool polish) {
+  for (const TCaptionRow& row : CaptionRows) {
+    const char* text = polish ? row.Polish : row.English;
+    if (row.Kind == TCaptionKind::Label) {
+      QLabel* label = findChild<QLabel*>(row.Component);
+      label->setText(QString::fromUtf8(text));
+      label->adjustSize();
+      continue;
+    }
+    QAction* item = Item(row.Component);
+    if (!text) {
+      item->setVisible(!polish);
+    } else if (row.Kind == TCaptionKind::Hint) {
+      item->setToolTip(QString::fromUtf8(text));
+    } else {
+      item->setText(QString::fromUtf8(text));
+    }
+  }
+  SetMessageTexts(polish);
+}
+
+void TForm1::SetPolishCaptions() { SetCaptions(true); }
+void TForm1::SetEnglishCaptions() { SetCaptions(false); }
+
+}  // namespace morvanth

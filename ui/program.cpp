@@ -1,0 +1,12 @@
+// The program: creates the windows and runs the message loop until the main window closes.
+#include <QApplication>
+
+#include "ui/windows.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  morvanth::CreateWindows();
+  int result = application.exec();
+  morvanth::DestroyWindows();
+  return result;
+}

@@ -1,0 +1,43 @@
+#include "ui/windows.h"
+
+#include "game/panes.h"
+
+#include "ui/DebugWindow.h"
+#include "ui/DumpUnit.h"
+#include "ui/PromUnit.h"
+#include "ui/SearchEd.h"
+#include "ui/main.h"
+#include "ui/names.h"
+
+namespace morvanth {
+
+void CreateWindows() {
+  new TForm1;
+  PromForm = new TPromForm;
+  NameDialog = new TNameDialog;
+  DebugForm = new TDebugForm;
+  SearchEditor = new TSearchEditor;
+  DumpForm = new TDumpForm;
+  DumpForm->OnDumpEnded = [] {
+    TreeDumpOn = false;
+    TreeMemo.clear();
+  };
+  Form1->show();
+}
+
+template <typename T>
+void Free(T*& window) {
+  delete window;
+  window = nullptr;
+}
+
+void DestroyWindows() {
+  Free(DumpForm);
+  Free(SearchEditor);
+  Free(DebugForm);
+  Free(NameDialog);
+  Free(PromForm);
+  Free(Form1);
+}
+
+}  // namespace morvanth
