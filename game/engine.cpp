@@ -1,5 +1,6 @@
 #include "game/engine.h"
 
+#include "book/book.h"
 #include "eval/eval.h"
 #include "platform/random.h"
 #include "position/hashkeys.h"
@@ -7,6 +8,7 @@
 #include "search/history.h"
 #include "search/search.h"
 #include "search/stat.h"
+#include "settings/settings_file.h"
 
 namespace morvanth {
 
@@ -14,12 +16,15 @@ void CreateSingletons() {
   if (!Stat) Stat = new TStat;
   if (!History) History = new THistory;
   if (!Eval) Eval = new TEval;
+  if (!Book) Book = new TBook;
   if (!Searcher) Searcher = new TSearch;
 }
 
 void FreeSingletons() {
   delete Searcher;
   Searcher = nullptr;
+  delete Book;
+  Book = nullptr;
   delete Eval;
   Eval = nullptr;
   delete History;
@@ -33,6 +38,9 @@ void StartEngine() {
   InitPieceColours();
   InitRandomTable();
   CreateSingletons();
+  ReadSettingsFile(SettingsFileName);
+  Book->LoadBothBooks();
+  Book->LoadComments();
   SetStartPosition();
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace morvanth {
+
+// Builds the opening-book files and the comments file from their human-readable line sources.
+//
+// Book source (<Name>.txt): one variation from the start position per line, moves in coordinate
+// text separated by blanks, each optionally followed by a mark ("!", "!?", "?", "?!", "$") and a
+// frequency "/N" (1 to 100): "e2e4!/40 c7c5/30 g1f3". Every (position, move) pair met is one
+// entry; a new pair gets frequency 10 and no mark unless its token says otherwise, a later token
+// for the same pair replaces what it gives. Blank lines and lines starting with "#" are ignored,
+// and a "#" after a blank starts a trailing comment.
+// Comments source (Comments.txt): "<moves from the start> | <text>", at most 255 ASCII characters.
+//
+// Every move is played on the global Position; a move that is not legal, a promotion or a
+// malformed token is refused with "<file>:<line>: <reason>". The builders leave the start
+// position set up.
+
+// The shipped books: data/books/<Name>.qvb from book/lines/<Name>.txt.
+constexpr const char* ShippedBookNames[] = {"MainBook", "GuideBook", "Broad",  "Solid",
+                                           "Hypermodern", "Fighter", "Gambit", "Unusual"};
+constexpr const char* CommentsSourceName = "Comments.txt";
+constexpr const char* CommentsFileLeaf = "Comments.eng";
+
+// Builds one book file; on success `entries` is the number of entries written.
+std::string BuildBookFile(const std::string& sourcePath, const std::string& bookPath, int& entries);
+// Builds the comments file; on success `comments` is the number of comments written.
+std::string BuildCommentsFile(const std::string& sourcePath, const std::string& commentsPath, int& comments);
+
+// Builds every shipped book and the comments from sourceDir into outDir (created when missing).
+// Nothing is written unless every source builds. `summary` gets one line per file written:
+// "MainBook.qvb: 2412 entries". Returns the empty text or the first error.
+std::string BuildShippedBooks(const std::string& sourceDir, const std::string& outDir,
+                              std::vector<std::string>& summary);
+
+}  // namespace morvanth
