@@ -90,7 +90,7 @@ std::string NumberPieces(int colour, const std::vector<PlacedPiece>& all) {
   for (const PlacedPiece* p : extras) {
     int number = 9;
     while (number <= 16 && used[number]) ++number;
-    if (number > 16) return std::string(colour == White ? "White" : "Black") + " has more than 16 pieces";
+    if (number > 16) return std::string(colour == White ? "White" : "Black") + " has more promoted pieces than missing pawns";
     take(number, *p);
   }
   return "";

@@ -30,21 +30,23 @@ void CountPieces(int colour, int type, int delta) {
   }
 }
 
-// The moved flag a king or rook home square sets when a move starts from it (or, for the rook
-// corners, lands on it: a rook captured at home must take its castling right with it).
-int MovedFlagOf(int sq) {
-  switch (sq) {
-    case A1: return WhiteQueenRookMoved;
-    case E1: return WhiteKingMoved;
-    case H1: return WhiteKingRookMoved;
-    case A8: return BlackQueenRookMoved;
-    case E8: return BlackKingMoved;
-    case H8: return BlackKingRookMoved;
-    default: return 0;
-  }
+// The moved-flag cell of each square: a move from a king or rook home square sets its flag, and so
+// does a move onto a rook corner (a rook captured at home must take its castling right with it).
+// 0 for every other square.
+struct MovedFlagTable {
+  int8_t from[128] = {}, to[128] = {};
+};
+constexpr MovedFlagTable MakeMovedFlags() {
+  MovedFlagTable t;
+  t.from[A1] = t.to[A1] = WhiteQueenRookMoved;
+  t.from[H1] = t.to[H1] = WhiteKingRookMoved;
+  t.from[A8] = t.to[A8] = BlackQueenRookMoved;
+  t.from[H8] = t.to[H8] = BlackKingRookMoved;
+  t.from[E1] = WhiteKingMoved;
+  t.from[E8] = BlackKingMoved;
+  return t;
 }
-
-bool IsRookCorner(int sq) { return sq == A1 || sq == H1 || sq == A8 || sq == H8; }
+constexpr MovedFlagTable MovedFlags = MakeMovedFlags();
 
 }  // namespace
 
@@ -71,8 +73,8 @@ void MakeMove(const TMove& move) {
   if (Position.PieceOn(from).PieceType == Pawn) Position.HalfmoveClock = 0;
   else ++Position.HalfmoveClock;
   if (move.Kind == MoveEnPassant) RemovePiece(whiteMoves ? to - 16 : to + 16);
-  if (int flag = MovedFlagOf(from)) Position.Board[flag] = 1;
-  if (IsRookCorner(to)) Position.Board[MovedFlagOf(to)] = 1;
+  if (int flag = MovedFlags.from[from]) Position.Board[flag] = 1;
+  if (int flag = MovedFlags.to[to]) Position.Board[flag] = 1;
 
   if (move.Kind == MoveCapture || move.Kind == MoveCapturePromotion) {
     RemovePiece(to);
@@ -115,8 +117,7 @@ void UnmakeMove() {
 
 bool IsLegalMove(const TMove& move) {
   MakeMove(move);
-  GenerateCaptures();
-  bool legal = !KingCaptured;
+  bool legal = !KingCapturable();
   UnmakeMove();
   return legal;
 }

@@ -16,14 +16,13 @@ void MakeNullMove();
 void RemovePiece(int sq);
 void MovePiece(int from, int to);
 
-// Legality tests; all overwrite MoveList. A move is legal when, after MakeMove, GenerateCaptures
-// leaves KingCaptured false.
+// Legality tests; all overwrite MoveList. A move is legal when, after MakeMove, the reply cannot
+// capture the mover's king (what GenerateCaptures reports in KingCaptured, found by an attack test).
 int CountLegalMoves();
 bool HasLegalMove();
 bool IsMate();
 bool IsStalemate();
 // True when `move` (a generated move) does not leave the mover's own king attacked.
-// Overwrites MoveList.
 bool IsLegalMove(const TMove& move);
 
 }  // namespace morvanth

@@ -23,26 +23,31 @@ inline TMove& Append(int from, int to, int kind, int score) {
   return m;
 }
 
-// A piece of the other colour than `colour` stands on `sq` (which must be on the board).
-inline bool HoldsEnemy(int colour, int sq) { return Position.PieceOn(sq).Colour == 1 - colour; }
+// A piece of the other colour than `colour` stands on `sq` (which must be on the board): White's
+// pieces carry positive numbers, Black's negative ones.
+template <int colour>
+inline bool HoldsEnemy(int sq) {
+  int occupant = Position.Board[sq];
+  return colour == White ? occupant < 0 : occupant > 0;
+}
 
 // Steps (knight, king) and rays (sliders) of one piece; captures only when capturesOnly is set.
-template <bool capturesOnly>
-inline void GenerateSteps(int from, int colour, const int* offsets) {
+template <bool capturesOnly, int colour>
+inline void GenerateSteps(int from, const int* offsets) {
   for (int k = 0; k < 8; ++k) {
     int to = from + offsets[k];
     if (!IsOnBoard(to)) continue;
     int occupant = Position.Board[to];
     if (occupant == 0) {
       if (!capturesOnly) AddQuiet(from, to, MoveQuiet);
-    } else if (HoldsEnemy(colour, to)) {
+    } else if (HoldsEnemy<colour>(to)) {
       AddCapture(from, to);
     }
   }
 }
 
-template <bool capturesOnly>
-inline void GenerateRays(int from, int colour, const int* rays) {
+template <bool capturesOnly, int colour>
+inline void GenerateRays(int from, const int* rays) {
   for (int k = 0; k < 4; ++k) {
     int step = rays[k];
     for (int to = from + step; IsOnBoard(to); to += step) {
@@ -50,7 +55,7 @@ inline void GenerateRays(int from, int colour, const int* rays) {
         if (!capturesOnly) AddQuiet(from, to, MoveQuiet);
         continue;
       }
-      if (HoldsEnemy(colour, to)) AddCapture(from, to);
+      if (HoldsEnemy<colour>(to)) AddCapture(from, to);
       break;
     }
   }
@@ -63,8 +68,8 @@ inline void GenerateWhitePawn(int from) {
       AddQuiet(from, from + 16, MoveQuiet);
       if (from < 24 && Position.Board[from + 32] == 0) AddQuiet(from, from + 32, MoveDoublePush);
     }
-    if (IsOnBoard(from + 17) && HoldsEnemy(White, from + 17)) AddCapture(from, from + 17);
-    if (IsOnBoard(from + 15) && HoldsEnemy(White, from + 15)) AddCapture(from, from + 15);
+    if (IsOnBoard(from + 17) && HoldsEnemy<White>(from + 17)) AddCapture(from, from + 17);
+    if (IsOnBoard(from + 15) && HoldsEnemy<White>(from + 15)) AddCapture(from, from + 15);
     return;
   }
   auto promote = [from](int to, int kind) {
@@ -72,8 +77,8 @@ inline void GenerateWhitePawn(int from) {
     else AddPromotions(from, to, kind);
   };
   if (Position.Board[from + 16] == 0) promote(from + 16, MovePromotion);
-  if (IsOnBoard(from + 17) && HoldsEnemy(White, from + 17)) promote(from + 17, MoveCapturePromotion);
-  if (IsOnBoard(from + 15) && HoldsEnemy(White, from + 15)) promote(from + 15, MoveCapturePromotion);
+  if (IsOnBoard(from + 17) && HoldsEnemy<White>(from + 17)) promote(from + 17, MoveCapturePromotion);
+  if (IsOnBoard(from + 15) && HoldsEnemy<White>(from + 15)) promote(from + 15, MoveCapturePromotion);
 }
 
 template <bool capturesOnly>
@@ -83,8 +88,8 @@ inline void GenerateBlackPawn(int from) {
       AddQuiet(from, from - 16, MoveQuiet);
       if (from > 95 && Position.Board[from - 32] == 0) AddQuiet(from, from - 32, MoveDoublePush);
     }
-    if (IsOnBoard(from - 15) && HoldsEnemy(Black, from - 15)) AddCapture(from, from - 15);
-    if (IsOnBoard(from - 17) && HoldsEnemy(Black, from - 17)) AddCapture(from, from - 17);
+    if (IsOnBoard(from - 15) && HoldsEnemy<Black>(from - 15)) AddCapture(from, from - 15);
+    if (IsOnBoard(from - 17) && HoldsEnemy<Black>(from - 17)) AddCapture(from, from - 17);
     return;
   }
   auto promote = [from](int to, int kind) {
@@ -92,12 +97,12 @@ inline void GenerateBlackPawn(int from) {
     else AddPromotions(from, to, kind);
   };
   if (Position.Board[from - 16] == 0) promote(from - 16, MovePromotion);
-  if (IsOnBoard(from - 15) && HoldsEnemy(Black, from - 15)) promote(from - 15, MoveCapturePromotion);
-  if (IsOnBoard(from - 17) && HoldsEnemy(Black, from - 17)) promote(from - 17, MoveCapturePromotion);
+  if (IsOnBoard(from - 15) && HoldsEnemy<Black>(from - 15)) promote(from - 15, MoveCapturePromotion);
+  if (IsOnBoard(from - 17) && HoldsEnemy<Black>(from - 17)) promote(from - 17, MoveCapturePromotion);
 }
 
-template <bool capturesOnly>
-inline void GeneratePiece(int number, int colour) {
+template <bool capturesOnly, int colour>
+inline void GeneratePiece(int number) {
   const TPieceEntry& p = Position.Piece(number);
   int from = p.Square;
   if (from == NoSquare) return;
@@ -106,13 +111,13 @@ inline void GeneratePiece(int number, int colour) {
       if (colour == White) GenerateWhitePawn<capturesOnly>(from);
       else GenerateBlackPawn<capturesOnly>(from);
       break;
-    case Knight: GenerateSteps<capturesOnly>(from, colour, KnightOffsets); break;
-    case King: GenerateSteps<capturesOnly>(from, colour, KingOffsets); break;
-    case Bishop: GenerateRays<capturesOnly>(from, colour, BishopRays); break;
-    case Rook: GenerateRays<capturesOnly>(from, colour, RookRays); break;
+    case Knight: GenerateSteps<capturesOnly, colour>(from, KnightOffsets); break;
+    case King: GenerateSteps<capturesOnly, colour>(from, KingOffsets); break;
+    case Bishop: GenerateRays<capturesOnly, colour>(from, BishopRays); break;
+    case Rook: GenerateRays<capturesOnly, colour>(from, RookRays); break;
     case Queen:
-      GenerateRays<capturesOnly>(from, colour, RookRays);
-      GenerateRays<capturesOnly>(from, colour, BishopRays);
+      GenerateRays<capturesOnly, colour>(from, RookRays);
+      GenerateRays<capturesOnly, colour>(from, BishopRays);
       break;
     default: break;
   }
@@ -121,9 +126,9 @@ inline void GeneratePiece(int number, int colour) {
 template <bool capturesOnly>
 void GeneratePieces() {
   if (Position.SideToMove == White) {
-    for (int n = 1; n <= 16; ++n) GeneratePiece<capturesOnly>(n, White);
+    for (int n = 1; n <= 16; ++n) GeneratePiece<capturesOnly, White>(n);
   } else {
-    for (int n = -16; n <= -1; ++n) GeneratePiece<capturesOnly>(n, Black);
+    for (int n = -16; n <= -1; ++n) GeneratePiece<capturesOnly, Black>(n);
   }
 }
 
@@ -198,25 +203,48 @@ void GenerateCaptures() {
   GeneratePieces<true>();
 }
 
+namespace {
+
+// A piece of `colour` (White: positive numbers, Black: negative) and of `type` stands on `sq`,
+// which must be on the board.
+inline bool Holds(int colour, int type, int sq) {
+  int n = Position.Board[sq];
+  return (colour == White ? n > 0 : n < 0) && Position.Piece(n).PieceType == type;
+}
+
+inline bool HoldsEither(int colour, int typeA, int typeB, int sq) {
+  int n = Position.Board[sq];
+  if (colour == White ? n <= 0 : n >= 0) return false;
+  int type = Position.Piece(n).PieceType;
+  return type == typeA || type == typeB;
+}
+
+// The first occupied square along a ray from `sq`, or an off-board square.
+inline int FirstOccupied(int sq, int step) {
+  int s = sq + step;
+  while (IsOnBoard(s) && Position.Board[s] == 0) s += step;
+  return s;
+}
+
+}  // namespace
+
 bool IsSquareAttacked(int colour, int sq, bool withKings) {
-  if (colour == White) {
-    if (IsPiece(White, Pawn, sq - 15) || IsPiece(White, Pawn, sq - 17)) return true;
-  } else {
-    if (IsPiece(Black, Pawn, sq + 17) || IsPiece(Black, Pawn, sq + 15)) return true;
-  }
+  const int pawnA = colour == White ? sq - 15 : sq + 17, pawnB = colour == White ? sq - 17 : sq + 15;
+  if ((IsOnBoard(pawnA) && Holds(colour, Pawn, pawnA)) || (IsOnBoard(pawnB) && Holds(colour, Pawn, pawnB)))
+    return true;
   for (int k = 0; k < 8; ++k) {
-    if (IsPiece(colour, Knight, sq + KnightOffsets[k])) return true;
-    if (withKings && IsPiece(colour, King, sq + KingOffsets[k])) return true;
+    int s = sq + KnightOffsets[k];
+    if (IsOnBoard(s) && Holds(colour, Knight, s)) return true;
+    s = sq + KingOffsets[k];
+    if (withKings && IsOnBoard(s) && Holds(colour, King, s)) return true;
   }
   for (int step : RookRays) {
-    int s = sq + step;
-    while (IsOnBoard(s) && Position.Board[s] == 0) s += step;
-    if (IsPiece(colour, Queen, s) || IsPiece(colour, Rook, s)) return true;
+    int s = FirstOccupied(sq, step);
+    if (IsOnBoard(s) && HoldsEither(colour, Queen, Rook, s)) return true;
   }
   for (int step : BishopRays) {
-    int s = sq + step;
-    while (IsOnBoard(s) && Position.Board[s] == 0) s += step;
-    if (IsPiece(colour, Queen, s) || IsPiece(colour, Bishop, s)) return true;
+    int s = FirstOccupied(sq, step);
+    if (IsOnBoard(s) && HoldsEither(colour, Queen, Bishop, s)) return true;
   }
   return false;
 }
@@ -224,6 +252,11 @@ bool IsSquareAttacked(int colour, int sq, bool withKings) {
 bool InCheck() {
   int side = Position.SideToMove;
   return IsSquareAttacked(1 - side, Position.Piece(SideSign()).Square, true);
+}
+
+bool KingCapturable() {
+  int kingSquare = Position.Piece(-SideSign()).Square;
+  return kingSquare != NoSquare && IsSquareAttacked(Position.SideToMove, kingSquare, true);
 }
 
 void OpponentAttacksKing() {

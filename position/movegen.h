@@ -18,6 +18,9 @@ void GenerateCaptures();
 bool IsSquareAttacked(int colour, int sq, bool withKings);
 // The king of the side to move is attacked (kings counted).
 bool InCheck();
+// True exactly when GenerateCaptures would raise KingCaptured: the side to move can capture the
+// other king. An attack test on one square instead of a full capture generation.
+bool KingCapturable();
 // Generates the opponent's moves; afterwards KingCaptured tells whether the side to move is in check.
 void OpponentAttacksKing();
 

@@ -22,8 +22,7 @@ uint64_t PerftNode(int depth) {
   uint64_t nodes = 0;
   for (int i = 1; i <= moves.Count; ++i) {
     MakeMove(moves.Moves[i]);
-    GenerateCaptures();
-    if (!KingCaptured) nodes += depth == 1 ? 1 : PerftNode(depth - 1);
+    if (!KingCapturable()) nodes += depth == 1 ? 1 : PerftNode(depth - 1);
     UnmakeMove();
   }
   return nodes;
@@ -41,8 +40,7 @@ std::vector<std::pair<std::string, uint64_t>> Divide(int depth) {
   CopyMoves(moves);
   for (int i = 1; i <= moves.Count; ++i) {
     MakeMove(moves.Moves[i]);
-    GenerateCaptures();
-    if (!KingCaptured) result.emplace_back(MoveToText(moves.Moves[i]), depth == 1 ? 1 : PerftNode(depth - 1));
+    if (!KingCapturable()) result.emplace_back(MoveToText(moves.Moves[i]), depth == 1 ? 1 : PerftNode(depth - 1));
     UnmakeMove();
   }
   return result;
