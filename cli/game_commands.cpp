@@ -89,13 +89,15 @@ void BookStyleCommand(const std::string& args, std::ostream& out) {
   if (!error.empty()) PrintError(out, error);
 }
 
-ConsoleCommand Step(const char* name, const char* usage, void (*step)()) {
-  return {name, usage, [step](const std::string&, std::ostream& out) { WithReport(out, step); }};
+// A console command that runs one of the window's game buttons.
+ConsoleCommand Step(const char* name, const char* usage, void (*button)()) {
+  return {name, usage, [button](const std::string&, std::ostream& out) { WithReport(out, button); }};
 }
 
 const bool registered = [] {
   SetConsoleFallback(GameLine);
   return RegisterConsoleCommands({
+      Step("compute", "compute           the engine moves now, also at ply 2 where \"go\" is ignored (\"Think\")", ThinkNow),
       Step("back", "back              one ply back, with the clock and the game pane (\"Undo move\")", StepBack),
       Step("undoall", "undoall           back to the start of the game (\"Undo all moves\")", StepBackAll),
       Step("redo", "redo              one ply forward (\"Redo move\")", StepForward),

@@ -91,8 +91,16 @@ void PlayGameMove(const TMove& move) {
   FinishMove(move);
 }
 
-// Ends a stepping command: its message in small type, the pane and the board redrawn.
-void FinishStep(const std::string& message) {
+// One stepping command: nothing while the engine thinks; otherwise the step, then the running
+// clock (switched when one ply was stepped over, the side to move's after a jump), the message in
+// small type, and the game pane and the board redrawn.
+void Step(void (*step)(), bool jump, const std::string& message) {
+  if (Thinking) return;
+  SmallInfoFont();
+  const int before = Ply;
+  step();
+  if (jump) ClockSide = Position.SideToMove;
+  else if (Ply != before) ToggleClockSide();
   SetInfoMemo(message);
   Platform().RefreshClocks();
   RefreshRecordPane();
@@ -195,40 +203,16 @@ void Replay() {
   Position = PositionStack[Ply];
 }
 
-void StepBack() {
-  if (Thinking) return;
-  SmallInfoFont();
-  const int before = Ply;
-  TakeBack();
-  if (Ply != before) ToggleClockSide();
-  FinishStep(Messages.TakingBack);
-}
+void StepBack() { Step(TakeBack, false, Messages.TakingBack); }
 
 void StepBackAll() {
-  if (Thinking) return;
-  SmallInfoFont();
-  Ply = 1;
-  TakeBack();
-  ClockSide = Position.SideToMove;
-  FinishStep(Messages.GoToStart);
+  Step([] { Ply = 1; TakeBack(); }, true, Messages.GoToStart);
 }
 
-void StepForward() {
-  if (Thinking) return;
-  SmallInfoFont();
-  const int before = Ply;
-  Replay();
-  if (Ply != before) ToggleClockSide();
-  FinishStep(Messages.Replaying);
-}
+void StepForward() { Step(Replay, false, Messages.Replaying); }
 
 void StepForwardAll() {
-  if (Thinking) return;
-  SmallInfoFont();
-  Ply = RedoLimit - 1;
-  Replay();
-  ClockSide = Position.SideToMove;
-  FinishStep(Messages.GoToEnd);
+  Step([] { Ply = RedoLimit - 1; Replay(); }, true, Messages.GoToEnd);
 }
 
 void NewGameReset() {

@@ -10,9 +10,6 @@ if(NOT rc EQUAL 0)
 endif()
 # Timings vary from run to run; blank them out before comparing.
 string(REGEX REPLACE "[0-9]+ ms, [0-9]+ nps" "<ms> ms, <nps> nps" output "${output}")
-# The search's clock texts ("00:01") and speeds ("123456 Nps") likewise.
-string(REGEX REPLACE "[0-9][0-9]+:[0-9][0-9]" "<clock>" output "${output}")
-string(REGEX REPLACE "[0-9]+ Nps" "<nps> Nps" output "${output}")
 file(READ ${expected_file} expected)
 if(NOT output STREQUAL expected)
   file(WRITE ${WORK}/actual.txt "${output}")
