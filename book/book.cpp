@@ -117,6 +117,7 @@ std::string TBook::AddMove(int book, std::string_view positionText, std::string_
   while (at > 0 && ComesBefore(added, store.Entries[at - 1])) --at;
   store.Entries.insert(store.Entries.begin() + static_cast<std::ptrdiff_t>(at), added);
   ++store.Count;
+  ++EntriesAdded;
   return "";
 }
 

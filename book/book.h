@@ -34,6 +34,9 @@ class TBook {
  public:
   // Moves played by the last random book line.
   int32_t LineLength = 0;
+  // Entries AddMove has created since start, in either book; the book editor's move counter
+  // follows it.
+  int32_t EntriesAdded = 0;
 
   TBook();
 

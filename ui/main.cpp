@@ -26,8 +26,10 @@
 #include "search/stat.h"
 #include "settings/settings_file.h"
 #include "settings/styles.h"
+#include "ui/BookUnit.h"
 #include "ui/DebugWindow.h"
 #include "ui/DumpUnit.h"
+#include "ui/EvalEditor.h"
 #include "ui/PromUnit.h"
 #include "ui/SearchEd.h"
 #include "ui/look.h"
@@ -196,6 +198,7 @@ void TForm1::RefreshBoard() {
   TBoardLook look = CurrentBoardLook();
   BoardGrid->FillBoardView(QString::fromStdString(PositionToText()));
   if (Item("Invert1")->isChecked()) BoardGrid->InvertPieceStruct();
+  RefreshBookEditor();
   BoardGrid->SetLook(look);
   BoardGrid->resize(look.BoardSize, look.BoardSize);
   BoardGrid->repaint();
@@ -243,8 +246,10 @@ void TForm1::LoadBackgroundImages() {
   QString background = QString::fromStdString(Display.BackgroundImage);
   if (!QFileInfo::exists(background)) return;
   QPixmap picture(background);
-  Image1->setPixmap(picture);
-  if (SearchEditor) SearchEditor->Image1->setPixmap(picture);
+  for (QLabel* image : {Image1, BookEditor ? BookEditor->Image1 : nullptr, SearchEditor ? SearchEditor->Image1 : nullptr,
+                        EvalForm ? EvalForm->Image1 : nullptr}) {
+    if (image) image->setPixmap(picture);
+  }
 }
 
 void TForm1::ProcessMessages() { QCoreApplication::processEvents(); }
@@ -324,11 +329,15 @@ void TForm1::ApplyLanguage() {
 
 void TForm1::Polish1Click() {
   SetPolishCaptions();
+  if (EvalForm) EvalForm->SetPolishCaptions();
+  if (BookEditor) BookEditor->SetPolishCaptions();
   if (SearchEditor) SearchEditor->SetPolishCaptions();
 }
 
 void TForm1::English1Click() {
   SetEnglishCaptions();
+  if (EvalForm) EvalForm->SetEnglishCaptions();
+  if (BookEditor) BookEditor->SetEnglishCaptions();
   if (SearchEditor) SearchEditor->SetEnglishCaptions();
 }
 
@@ -343,12 +352,21 @@ void TForm1::BackAllButtClick() { StepBackAll(); }
 void TForm1::BackButtClick() { StepBack(); }
 void TForm1::FwdButtClick() { StepForward(); }
 void TForm1::FwdAllButtClick() { StepForwardAll(); }
-void TForm1::Savecurrent1Click() { WriteSettingsFile(SettingsFileName); }
+void TForm1::Savecurrent1Click() { ShowFailure(WriteSettingsFile(SettingsFileName)); }
 void TForm1::Genspeed1Click() { Genspeed(); }
 
 void TForm1::Restoreoriginal1Click() {
-  RestoreDefaults();
+  std::string error = RestoreDefaults();
   RefreshBoard();
+  ShowFailure(error);
+}
+
+void TForm1::RefreshBookEditor() {
+  if (BookEditor && Item("BookEditor1")->isChecked()) BookEditor->RefreshView();
+}
+
+void TForm1::ShowFailure(const std::string& error) {
+  if (!error.empty()) ShowMessage(error);
 }
 
 void TForm1::TimingItemClick(QAction* item, const char* command) {
@@ -368,6 +386,7 @@ void TForm1::BookStyleItemClick(QAction* item) {
     SetBookStyle(*style);
   }
   ShowStyleTicks();
+  RefreshBookEditor();
 }
 
 void TForm1::PlayingStyleItemClick(QAction* item) {
@@ -407,6 +426,25 @@ void TForm1::Playername1Click() {
 }
 
 void TForm1::SearchEditor1Click() { SearchEditor->show(); }
+
+void TForm1::EvalEditor1Click() {
+  EvalForm->show();
+  EvalForm->raise();
+}
+
+// Opening stops the engine so that the board holds still while the user edits the book; closing
+// also ends feeding moves from the board.
+void TForm1::BookEditor1Click() {
+  QAction* item = Item("BookEditor1");
+  if (BookEditor->isVisible()) {
+    item->setChecked(false);
+    BookEditor->CloseEditor();
+    return;
+  }
+  item->setChecked(true);
+  RunCommand("stop");
+  BookEditor->show();
+}
 
 void TForm1::Dumptree1Click() {
   TreeDumpOn = true;

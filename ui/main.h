@@ -72,6 +72,11 @@ class TForm1 : public QMainWindow, public TPlatform {
   void Polish1Click();
   void English1Click();
 
+  // A message box with the reason when a save failed (the old file is kept then).
+  void ShowFailure(const std::string& error);
+  // The book editor's view follows the position and the books while the editor is open.
+  void RefreshBookEditor();
+
   // Passes a command text to the core; "quit" in it ends the program afterwards.
   void RunCommand(const std::string& text);
 
@@ -85,6 +90,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   void Playername1Click();
   void Savecurrent1Click();
   void Restoreoriginal1Click();
+  void BookEditor1Click();
+  void EvalEditor1Click();
   void SearchEditor1Click();
   void Dumptree1Click();
   void Genspeed1Click();

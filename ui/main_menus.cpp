@@ -98,7 +98,7 @@ const TToolButton ToolButtons[] = {
     {"ThinkButt", "Compute", 10, &TForm1::hink1Click},
     {"EvalButt", "Evaluation details", 11, &TForm1::EvalButtClick},
     {nullptr, nullptr, 0, nullptr},
-    {"BookButt", "Book editor", 5, nullptr},
+    {"BookButt", "Book editor", 5, &TForm1::BookEditor1Click},
     {"AnalyzeButt", "Show/hide analysis", 7, &TForm1::AnalyzeButtClick},
     {"StatButt", "Statistics", 12, &TForm1::Statistics1Click},
     {"InfoButt", "Info", 8, &TForm1::InfoButtClick},
@@ -197,11 +197,11 @@ void TForm1::BuildMenus() {
   connectTo(AddItem(settings, "Restoreoriginal1", "Restore original"), &TForm1::Restoreoriginal1Click);
 
   QMenu* tools = AddSubmenu(nullptr, "ools1", "Tools");
-  // The book editor and the evaluation editor have no window yet: their items stay disabled.
+  // The tick shows whether the book editor is open; BookEditor1Click sets it either way.
   QAction* bookEditor = AddItem(tools, "BookEditor1", "Book Editor");
   bookEditor->setCheckable(true);
-  bookEditor->setEnabled(false);
-  AddItem(tools, "EvalEditor1", "Eval Editor")->setEnabled(false);
+  connectTo(bookEditor, &TForm1::BookEditor1Click);
+  connectTo(AddItem(tools, "EvalEditor1", "Eval Editor"), &TForm1::EvalEditor1Click);
   connectTo(AddItem(tools, "SearchEditor1", "Search Editor"), &TForm1::SearchEditor1Click);
   connectTo(AddItem(tools, "Dumptree1", "Dump tree"), &TForm1::Dumptree1Click);
 
@@ -221,10 +221,6 @@ void TForm1::BuildToolBar() {
     action->setToolTip(button.Hint);
     ToolBar1->widgetForAction(action)->setObjectName(QString(button.Name) + "Widget");
     auto handler = button.Handler;
-    if (!handler) {
-      action->setEnabled(false);
-      continue;
-    }
     connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
   }
 }

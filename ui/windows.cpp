@@ -2,8 +2,10 @@
 
 #include "game/panes.h"
 
+#include "ui/BookUnit.h"
 #include "ui/DebugWindow.h"
 #include "ui/DumpUnit.h"
+#include "ui/EvalEditor.h"
 #include "ui/PromUnit.h"
 #include "ui/SearchEd.h"
 #include "ui/main.h"
@@ -14,7 +16,9 @@ namespace morvanth {
 void CreateWindows() {
   new TForm1;
   PromForm = new TPromForm;
+  BookEditor = new TBookEditor;
   NameDialog = new TNameDialog;
+  EvalForm = new TEvalForm;
   DebugForm = new TDebugForm;
   SearchEditor = new TSearchEditor;
   DumpForm = new TDumpForm;
@@ -35,7 +39,9 @@ void DestroyWindows() {
   Free(DumpForm);
   Free(SearchEditor);
   Free(DebugForm);
+  Free(EvalForm);
   Free(NameDialog);
+  Free(BookEditor);
   Free(PromForm);
   Free(Form1);
 }

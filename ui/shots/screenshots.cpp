@@ -9,8 +9,14 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "book/book.h"
+#include "book/book_marks.h"
+#include "position/movegen.h"
+#include "position/movetext.h"
+#include "ui/BookUnit.h"
 #include "ui/DebugWindow.h"
 #include "ui/DumpUnit.h"
+#include "ui/EvalEditor.h"
 #include "ui/PromUnit.h"
 #include "ui/SearchEd.h"
 #include "ui/main.h"
@@ -52,15 +58,15 @@ void PlayMoves(std::initializer_list<const char*> moves) {
   }
 }
 
-void SaveMenus(const QString& language) {
-  for (QAction* top : Form1->menuBar()->actions()) {
+void SaveMenus(QMainWindow* window, const QString& language) {
+  for (QAction* top : window->menuBar()->actions()) {
     QMenu* menu = top->menu();
-    menu->popup(Form1->mapToGlobal(QPoint(0, 0)));
+    menu->popup(window->mapToGlobal(QPoint(0, 0)));
     QApplication::processEvents();
     Save(menu, "menu-" + top->objectName() + "-" + language);
     for (QAction* item : menu->actions()) {
       if (!item->menu()) continue;
-      item->menu()->popup(Form1->mapToGlobal(QPoint(200, 0)));
+      item->menu()->popup(window->mapToGlobal(QPoint(200, 0)));
       QApplication::processEvents();
       Save(item->menu(), "menu-" + item->objectName() + "-" + language);
       item->menu()->hide();
@@ -69,14 +75,30 @@ void SaveMenus(const QString& language) {
   }
 }
 
+// Book entries for the position on the board, one of each kind the grid shows, and a comment.
+void FillBookForPosition() {
+  const std::string position = PositionToText();
+  GenerateMoves();
+  for (int i = 1; i <= MoveList.Count && i <= 14; ++i) Book->AddMove(MainBook, position, MoveToText(MoveList.Moves[i]));
+  const std::vector<TBookRecord> entries = Book->ListMoves(MainBook, position);
+  const BookMark marks[] = {BadMark, FineMark, GreatMark, DubiousMark, FinalMark};
+  for (size_t i = 0; i < std::size(marks); ++i) Book->SetMark(MainBook, position, MoveText(entries[i]), marks[i]);
+  Book->DeleteMove(MainBook, position, MoveText(entries[5]));
+  Book->AddMove(MainBook, position, FillMove);
+  Book->SetComment(position, "A sharp line: both sides castle on opposite wings.");
+}
+
 void SaveWindows(const QString& language) {
   Save(Form1, "main-" + language);
-  SaveMenus(language);
+  SaveMenus(Form1, language);
+  SaveMenus(BookEditor, language);
   Form1->EvalButtClick();  // fills and shows the debug window
-  for (QWidget* window : std::initializer_list<QWidget*>{PromForm, NameDialog, DebugForm, SearchEditor, DumpForm}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{PromForm, NameDialog, DebugForm, SearchEditor, DumpForm,
+                                                          BookEditor, EvalForm}) {
     window->show();
     Save(window, window->objectName() + "-" + language);
   }
+  EvalForm->hide();
   PromForm->hide();
   NameDialog->hide();
   DebugForm->hide();
@@ -99,6 +121,8 @@ int main(int argc, char* argv[]) {
   QTest::qWait(1500);
   PlayMoves({"g1f3"});
   QTest::qWait(1500);
+  FillBookForPosition();
+  Form1->Item("BookEditor1")->trigger();
   Form1->Item("Polish1")->trigger();
   SaveWindows("polish");
   Form1->Item("English1")->trigger();
