@@ -19,7 +19,7 @@ struct TBookStyle {
   int32_t OutOfBookCountAfter;
 };
 
-constexpr TBookStyle BookStyles[] = {
+inline constexpr TBookStyle BookStyles[] = {
     {"Book off", nullptr, 100},
     {"Normal", "books/MainBook.qvb", 0},
     {"Broad", "books/Broad.qvb", 0},

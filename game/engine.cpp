@@ -8,6 +8,7 @@
 #include "search/history.h"
 #include "search/search.h"
 #include "search/stat.h"
+#include "settings/settings_file.h"
 
 namespace morvanth {
 
@@ -37,6 +38,7 @@ void StartEngine() {
   InitPieceColours();
   InitRandomTable();
   CreateSingletons();
+  ReadSettingsFile(SettingsFileName);
   Book->LoadBothBooks();
   Book->LoadComments();
   SetStartPosition();

@@ -23,6 +23,7 @@ class TPlatform {
   enum class Pane { Game, Info, Analysis, Tree };
   virtual void PaneChanged(Pane pane) { (void)pane; }
   // The position changed; the host redraws its board.
+  // Also the full redraw after a settings file was read: the host applies the display settings.
   virtual void RefreshBoard() {}
   // The clocks changed; the host redraws its clock labels.
   virtual void RefreshClocks() {}

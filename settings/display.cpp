@@ -1,0 +1,7 @@
+#include "settings/display.h"
+
+namespace morvanth {
+
+TDisplaySettings Display;
+
+}  // namespace morvanth

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvanth {
+
+// The settings file in the working folder, read at start-up and written by "Save current" and
+// "Restore original".
+constexpr const char* SettingsFileName = "morvanth.ini";
+
+// The characters after the first "<" of the line up to the next ">" (or the line's end); the
+// empty text when the line has no "<".
+std::string TextValue(std::string_view line);
+
+// The line's number as FirstNumber finds it, when that run is a valid signed 32-bit decimal
+// integer (at most one leading minus sign, at least one digit, in range). False otherwise, and
+// `value` is left alone: a key whose number is missing or malformed changes nothing.
+bool SettingsNumber(const std::string& line, int32_t& value);
+
+// Applies every key that occurs in the line (case-sensitive substring), in the order of the
+// display/book keys, the evaluation's table and the search's table; a line can set several
+// settings. Lines shorter than two characters, comment lines (";") and lines holding "FILE_END"
+// change nothing.
+void ApplySettingsLine(const std::string& line);
+
+// Applies a settings-format file line by line (leading blanks and control characters removed),
+// then asks the host for its full redraw, also when the file is missing. Returns the empty text,
+// or why the file could not be read.
+std::string ReadSettingsFile(const std::string& fileName);
+
+// Every line the settings file holds for the current values, without line ends.
+std::vector<std::string> SettingsFileLines();
+
+// Writes SettingsFileLines with CR LF line ends. The file is replaced atomically: the lines go to
+// a temporary file beside it that is then renamed over it, so a failed write leaves the old file
+// whole. Returns the empty text or the reason of the failure.
+std::string WriteSettingsFile(const std::string& fileName);
+
+// "Restore original": a fresh evaluation with its built-in parameters, the display's built-in
+// font, sizes, picture and colours (the board background kept), "books/MainBook.qvb" as the guide
+// book's file (not reloaded), the built-in resignation rule and personality; then writes
+// morvanth.ini. Notation, language, the main book's name, the search switches and margins and
+// the menu ticks stay as they are. Returns WriteSettingsFile's result.
+std::string RestoreDefaults();
+
+}  // namespace morvanth
