@@ -82,13 +82,6 @@ void SeedCommand(const std::string& args, std::ostream& out) {
 }
 
 // The book style of the "Book style" menu: which book guides the engine, or "Book off".
-void BookStyleCommand(const std::string& args, std::ostream& out) {
-  const TBookStyle* style = FindBookStyle(args);
-  if (!style) return PrintError(out, "unknown book style '" + args + "'");
-  std::string error = SelectBookStyle(*style);
-  if (!error.empty()) PrintError(out, error);
-}
-
 // A console command that runs one of the window's game buttons.
 ConsoleCommand Step(const char* name, const char* usage, void (*button)()) {
   return {name, usage, [button](const std::string&, std::ostream& out) { WithReport(out, button); }};
@@ -104,8 +97,6 @@ const bool registered = [] {
       Step("redoall", "redoall           forward to the last move played (\"Redo all moves\")", StepForwardAll),
       {"pgn", "pgn               the game as PGN text", [](const std::string&, std::ostream& out) { out << GamePgn(); }},
       {"seed", "seed N            seed the random generator (book choices)", SeedCommand},
-      {"bookstyle", "bookstyle NAME    Book off, Normal, Broad, Solid, Hypermodern, Fighter, Gambit or Unusual",
-       BookStyleCommand},
       {"board", "board             the board; any other line is a game command: e2e4, e7e8n, go, new, stop,\n"
                 "                  undo, sd N, st N, level 0 T I, level M T 0, list, stest, quit",
        [](const std::string&, std::ostream& out) { PrintBoard(out); }},
