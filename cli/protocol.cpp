@@ -72,6 +72,18 @@ std::string TProtocolPlatform::EngineTurn() {
   return fallback.IsEmpty() ? "" : ProtocolMoveText(fallback);
 }
 
+void TProtocolSession::Run(const std::function<void(const std::string& line)>& handle) {
+  std::string line;
+  while (!Quit && NextLine(line)) handle(line);
+}
+
+bool TProtocolSession::NextLine(std::string& line) {
+  if (pending_.empty()) return Input.ReadLine(line);
+  line = pending_.front();
+  pending_.pop_front();
+  return true;
+}
+
 bool PlayProtocolMove(const std::string& text) { return PlayMoveText(text, false); }
 
 void SendLine(std::ostream& out, const std::string& line) { out << line << std::endl; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -56,6 +57,28 @@ class TProtocolPlatform : public TPlatform {
   TInputLines& input_;
   TPlatform& previous_;
   int64_t turnStartMs_ = 0;
+};
+
+// What the UCI and xboard sessions share: the platform, the commands that arrived during a search
+// and wait for its end, and the end of the session.
+class TProtocolSession {
+ public:
+  TProtocolSession(TInputLines& input, std::ostream& out) : Input(input), Out(out), Host(input) {}
+
+  // Works through the commands, those that waited first, until "quit" or the end of the input.
+  void Run(const std::function<void(const std::string& line)>& handle);
+  // A command that must wait until the search has ended.
+  void Defer(const std::string& line) { pending_.push_back(line); }
+
+  TInputLines& Input;
+  std::ostream& Out;
+  TProtocolPlatform Host;
+  bool Quit = false;
+
+ private:
+  bool NextLine(std::string& line);
+
+  std::deque<std::string> pending_;
 };
 
 // Plays a move given as protocol text ("e2e4", "e7e8q") on the game; false when it names no legal

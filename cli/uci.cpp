@@ -3,7 +3,6 @@
 // onto the program's own time control; "stop" ends the search as closing the window does.
 #include <algorithm>
 #include <cctype>
-#include <deque>
 #include <ostream>
 #include <string>
 
@@ -67,27 +66,19 @@ bool HasWord(const std::vector<std::string>& words, const std::string& word) {
 
 class TUciSession {
  public:
-  TUciSession(TInputLines& input, std::ostream& out) : input_(input), out_(out), platform_(input) {
-    platform_.OnInputDuringSearch = [this](const std::string& line) { DuringSearch(line); };
-    platform_.OnSearchReport = [this](const TSearchReport& report) { Info(report); };
-    platform_.OnMessage = [this](const std::string& text) { SendLine(out_, "info string " + text); };
+  TUciSession(TInputLines& input, std::ostream& out) : session_(input, out), out_(out) {
+    session_.Host.OnInputDuringSearch = [this](const std::string& line) { DuringSearch(line); };
+    session_.Host.OnSearchReport = [this](const TSearchReport& report) { Info(report); };
+    session_.Host.OnMessage = [this](const std::string& text) { SendLine(out_, "info string " + text); };
     bookStyle_ = BookStyleTick;
   }
 
   void Run() {
     Identify();
-    std::string line;
-    while (!quit_ && NextLine(line)) Handle(line);
+    session_.Run([this](const std::string& line) { Handle(line); });
   }
 
  private:
-  bool NextLine(std::string& line) {
-    if (pending_.empty()) return input_.ReadLine(line);
-    line = pending_.front();
-    pending_.pop_front();
-    return true;
-  }
-
   void Handle(const std::string& line) {
     const std::vector<std::string> words = Words(line);
     if (words.empty()) return;
@@ -98,7 +89,7 @@ class TUciSession {
     else if (command == "setoption") SetOption(line);
     else if (command == "position") SetPosition(words);
     else if (command == "go") Go(words);
-    else if (command == "quit") quit_ = true;
+    else if (command == "quit") session_.Quit = true;
     // "stop" without a search, "debug", "register", "ponderhit" and unknown commands: nothing.
   }
 
@@ -111,10 +102,10 @@ class TUciSession {
       SendLine(out_, "readyok");
     } else if (words[0] == "stop" || words[0] == "quit") {
       stopped_ = true;
-      quit_ = quit_ || words[0] == "quit";
+      session_.Quit = session_.Quit || words[0] == "quit";
       EndSearchSoon();
     } else {
-      pending_.push_back(line);
+      session_.Defer(line);
     }
   }
 
@@ -210,12 +201,12 @@ class TUciSession {
     const bool waitForStop = HasWord(words, "infinite");
     stopped_ = false;
     const int before = Ply;
-    const std::string move = platform_.EngineTurn();
+    const std::string move = session_.Host.EngineTurn();
     // "go" leaves the position as "position" set it.
     if (Ply > before) TakeBack();
     // An infinite search answers only after "stop", even when it ended by itself.
     std::string line;
-    while (waitForStop && !stopped_ && input_.ReadLine(line)) DuringSearch(line);
+    while (waitForStop && !stopped_ && session_.Input.ReadLine(line)) DuringSearch(line);
     SendLine(out_, "bestmove " + (move.empty() ? std::string("0000") : move));
   }
 
@@ -232,11 +223,8 @@ class TUciSession {
     SendLine(out_, line);
   }
 
-  TInputLines& input_;
+  TProtocolSession session_;
   std::ostream& out_;
-  TProtocolPlatform platform_;
-  std::deque<std::string> pending_;  // commands that arrived during a search
-  bool quit_ = false;
   bool stopped_ = false;
   bool ownBook_ = true;
   const TBookStyle* bookStyle_;

@@ -4,7 +4,6 @@
 // and "time" map onto the program's own time control; "?" ends the search as closing the window
 // does.
 #include <algorithm>
-#include <deque>
 #include <ostream>
 #include <string>
 
@@ -69,25 +68,17 @@ bool Ignored(const std::string& command) {
 
 class TXboardSession {
  public:
-  TXboardSession(TInputLines& input, std::ostream& out) : input_(input), out_(out), platform_(input) {
-    platform_.OnInputDuringSearch = [this](const std::string& line) { DuringSearch(line); };
-    platform_.OnSearchReport = [this](const TSearchReport& report) { Thinking(report); };
-    platform_.OnMessage = [this](const std::string& text) { SendLine(out_, "# " + text); };
+  TXboardSession(TInputLines& input, std::ostream& out) : session_(input, out), out_(out) {
+    session_.Host.OnInputDuringSearch = [this](const std::string& line) { DuringSearch(line); };
+    session_.Host.OnSearchReport = [this](const TSearchReport& report) { Thinking(report); };
+    session_.Host.OnMessage = [this](const std::string& text) { SendLine(out_, "# " + text); };
   }
 
   void Run() {
-    std::string line;
-    while (!quit_ && NextLine(line)) Handle(line);
+    session_.Run([this](const std::string& line) { Handle(line); });
   }
 
  private:
-  bool NextLine(std::string& line) {
-    if (pending_.empty()) return input_.ReadLine(line);
-    line = pending_.front();
-    pending_.pop_front();
-    return true;
-  }
-
   void Handle(const std::string& line) {
     const std::vector<std::string> words = Words(line);
     if (words.empty()) return;
@@ -109,7 +100,7 @@ class TXboardSession {
     else if (command == "post") post_ = true;
     else if (command == "nopost") post_ = false;
     else if (command == "ping") SendLine(out_, "pong " + argument);
-    else if (command == "quit") quit_ = true;
+    else if (command == "quit") session_.Quit = true;
     else if (command == "?") return;  // no search is running
     else if (LooksLikeMove(command)) OpponentMove(command);
     else if (!Ignored(command)) SendLine(out_, "Error (unknown command): " + command);
@@ -126,11 +117,11 @@ class TXboardSession {
     } else if (CancelsSearch(command)) {
       cancelled_ = true;
       EndSearchSoon();
-      pending_.push_back(line);
+      session_.Defer(line);
     } else if (command == "post" || command == "nopost" || command == "time" || command == "otim" || Ignored(command)) {
       Handle(line);
     } else {
-      pending_.push_back(line);
+      session_.Defer(line);
     }
   }
 
@@ -208,7 +199,7 @@ class TXboardSession {
     SetTimeControl();
     cancelled_ = false;
     const int before = Ply;
-    const std::string move = platform_.EngineTurn();
+    const std::string move = session_.Host.EngineTurn();
     if (cancelled_) {
       if (Ply > before) TakeBack();
       return;
@@ -241,11 +232,8 @@ class TXboardSession {
     SendLine(out_, line);
   }
 
-  TInputLines& input_;
+  TProtocolSession session_;
   std::ostream& out_;
-  TProtocolPlatform platform_;
-  std::deque<std::string> pending_;  // commands that arrived during a search
-  bool quit_ = false;
   bool cancelled_ = false;
   bool post_ = false;
   int engineSide_ = Black;
