@@ -36,9 +36,13 @@ TProtocolPlatform::TProtocolPlatform(TInputLines& input) : input_(input), previo
 TProtocolPlatform::~TProtocolPlatform() { SetPlatform(&previous_); }
 
 void TProtocolPlatform::ProcessMessages() {
+  if (!OnInputDuringSearch) return;
   std::string line;
-  while (input_.PollLine(line)) {
-    if (OnInputDuringSearch) OnInputDuringSearch(line);
+  while (input_.PollLine(line)) OnInputDuringSearch(line);
+  // The interface has gone: nobody waits for the move.
+  if (input_.Ended() && !inputEndReported_) {
+    inputEndReported_ = true;
+    OnInputDuringSearch("quit");
   }
 }
 

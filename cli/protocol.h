@@ -26,7 +26,7 @@ struct TSearchReport {
 
 // The platform of the engine protocols (UCI, xboard). The search stays on the program's one
 // thread: its message step looks for complete input lines without waiting and hands each to
-// `OnInputDuringSearch`; the principal variations the search shows become `OnSearchReport` calls,
+// `OnInputDuringSearch` (the end of the input as a "quit"); the principal variations the search shows become `OnSearchReport` calls,
 // and message boxes `OnMessage` calls. Installs itself for its lifetime.
 class TProtocolPlatform : public TPlatform {
  public:
@@ -57,6 +57,7 @@ class TProtocolPlatform : public TPlatform {
   TInputLines& input_;
   TPlatform& previous_;
   int64_t turnStartMs_ = 0;
+  bool inputEndReported_ = false;
 };
 
 // What the UCI and xboard sessions share: the platform, the commands that arrived during a search

@@ -402,6 +402,18 @@ TEST_F(XboardSessionTest, AnswersTheOpponentsMoveWithThinkingOutput) {
   EXPECT_TRUE(IsLegal(MoveOf(move))) << move;
 }
 
+TEST_F(XboardSessionTest, GameClockFromLevelAndTime) {
+  engine.Send("level 0 0:30 0.5");
+  engine.Send("time 200");
+  engine.Send("otim 3000");
+  const auto start = Clock::now();
+  engine.Send("usermove e2e4");
+  const std::string move = engine.WaitFor("move ", 10);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(2)) << "within the two seconds left";
+  ASSERT_TRUE(IsLegal("e2e4", true));
+  EXPECT_TRUE(IsLegal(MoveOf(move))) << move;
+}
+
 TEST_F(XboardSessionTest, MoveNowEndsTheSearch) {
   engine.Send("st 120");
   engine.Send("post");
