@@ -4,6 +4,7 @@
 // While a game line runs, analysis lines and message boxes are printed as they come; afterwards
 // the board (when the position changed) and the game and info panes (when they changed).
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <ostream>
 
@@ -80,6 +81,15 @@ void SeedCommand(const std::string& args, std::ostream& out) {
   SetRandomSeed(static_cast<uint32_t>(seed));
 }
 
+// Writes the game's PGN text to a file, replacing it.
+void SavePgnCommand(const std::string& args, std::ostream& out) {
+  if (args.empty()) return PrintError(out, "usage: savepgn FILE");
+  std::ofstream file(args, std::ios::binary | std::ios::trunc);
+  file << GamePgn();
+  file.close();
+  if (!file) PrintError(out, "cannot write '" + args + "'");
+}
+
 // A console command that runs one of the window's game buttons.
 ConsoleCommand Step(const char* name, const char* usage, void (*button)()) {
   return {name, usage, [button](const std::string&, std::ostream& out) { WithReport(out, button); }};
@@ -94,6 +104,7 @@ const bool registered = [] {
       Step("redo", "redo              one ply forward (\"Redo move\")", StepForward),
       Step("redoall", "redoall           forward to the last move played (\"Redo all moves\")", StepForwardAll),
       {"pgn", "pgn               the game as PGN text", [](const std::string&, std::ostream& out) { out << GamePgn(); }},
+      {"savepgn", "savepgn FILE      the game as PGN text into FILE", SavePgnCommand},
       {"seed", "seed N            seed the random generator (book choices)", SeedCommand},
       {"board", "board             the board; any other line is a game command: e2e4, e7e8n, go, new, stop,\n"
                 "                  undo, sd N, st N, level 0 T I, level M T 0, list, stest, quit",
