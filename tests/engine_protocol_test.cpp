@@ -375,6 +375,13 @@ class XboardSessionTest : public SessionTest {
     features = engine.WaitFor("feature ");
     engine.Send("new");
   }
+  // A position no shipped book knows (1.h4 h5), so that the engine searches instead of playing
+  // a book move; set in the engine and here alike.
+  void LeaveTheBooks() {
+    constexpr const char* fen = "rnbqkbnr/ppppppp1/8/7p/7P/8/PPPPPPP1/RNBQKBNR w KQkq - 0 2";
+    engine.Send(std::string("setboard ") + fen);
+    SetFen(fen);
+  }
   std::string features;
 };
 
@@ -387,6 +394,7 @@ TEST_F(XboardSessionTest, FeaturesAndPing) {
 }
 
 TEST_F(XboardSessionTest, AnswersTheOpponentsMoveWithThinkingOutput) {
+  LeaveTheBooks();
   engine.Send("sd 4");
   engine.Send("post");
   engine.Send("usermove e2e5");
@@ -415,6 +423,7 @@ TEST_F(XboardSessionTest, GameClockFromLevelAndTime) {
 }
 
 TEST_F(XboardSessionTest, MoveNowEndsTheSearch) {
+  LeaveTheBooks();
   engine.Send("st 120");
   engine.Send("post");
   engine.Send("go");
@@ -439,6 +448,7 @@ TEST_F(XboardSessionTest, MateIsPlayedAndAnnounced) {
 }
 
 TEST_F(XboardSessionTest, ForceDuringTheSearchDropsTheMove) {
+  LeaveTheBooks();
   engine.Send("st 120");
   engine.Send("post");
   engine.Send("go");
@@ -447,7 +457,7 @@ TEST_F(XboardSessionTest, ForceDuringTheSearchDropsTheMove) {
   engine.Send("ping 9");
   ASSERT_EQ(engine.WaitFor("pong", 10), "pong 9");
   for (const std::string& line : engine.LinesRead()) EXPECT_NE(line.rfind("move", 0), 0u) << line;
-  // The game is still at its start: White's move is legal for the opponent.
+  // The game is still where it was: White's move is legal for the opponent.
   engine.Send("usermove e2e4");
   engine.Send("ping 10");
   EXPECT_EQ(engine.WaitFor("pong", 10), "pong 10");
