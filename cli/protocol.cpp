@@ -7,6 +7,7 @@
 #include "game/panes.h"
 #include "game/search_line.h"
 #include "position/makemove.h"
+#include "position/movetext.h"
 #include "position/movegen.h"
 #include "search/search.h"
 #include "search/stat.h"
@@ -72,8 +73,15 @@ std::string TProtocolPlatform::EngineTurn() {
   const int before = Ply;
   EngineMove();
   if (Ply == before + 1) return ProtocolMoveText(MoveHistory[Ply]);
+  // The turn played nothing although a legal move exists (the search left no legal move, or the
+  // game has no room left): the first legal move is answered, and played while the game has room,
+  // so that the interface's game and this one stay the same.
   const TMove fallback = FirstLegalMove();
-  return fallback.IsEmpty() ? "" : ProtocolMoveText(fallback);
+  if (fallback.IsEmpty()) return "";
+  const std::string text = ProtocolMoveText(fallback);
+  if (OnMessage) OnMessage("the engine's turn gave no legal move (best move " + MoveToText(RootBestMove) + "); " + text + " instead");
+  PlayProtocolMove(text);
+  return text;
 }
 
 void TProtocolSession::Run(const std::function<void(const std::string& line)>& handle) {

@@ -46,8 +46,9 @@ class TProtocolPlatform : public TPlatform {
 
   // The engine's turn on the game, exactly as the window runs it (the books, then the search on
   // TimeControl), playing its move on the game. Returns the move as protocol text, or the empty
-  // text when the position has no legal move. Should the game have no room left for the move, the
-  // first legal move is returned unplayed, so that a legal move is always answered.
+  // text when the position has no legal move. Should the turn play nothing although there is a
+  // legal move, the first legal move is played instead (unplayed only when the game has no room
+  // left), so that a legal move is always answered.
   std::string EngineTurn();
 
  private:
