@@ -1,5 +1,6 @@
 #include "eval/eval.h"
 
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -7,6 +8,7 @@
 #include "eval/parameters.h"
 #include "eval/side.h"
 #include "eval/weights.h"
+#include "platform/large_pages.h"
 
 namespace morvanth {
 
@@ -42,6 +44,7 @@ TEval::TEval() {
 void* TEval::operator new(std::size_t size) {
   void* p = std::calloc(1, size);
   if (!p) throw std::bad_alloc();
+  AdviseLargePages(p, size);
   return p;
 }
 
@@ -103,16 +106,21 @@ int32_t TEval::PieceTerm(int number) {
   }
 }
 
-int32_t TEval::Evaluate(bool useCache) {
-  // 1. The score cache answers repeated positions with one comparison.
-  const uint32_t key = HashKey();
+int32_t TEval::Evaluate(bool useCache) { return Evaluate(useCache, HashKey()); }
+
+int32_t TEval::Evaluate(bool useCache, uint32_t key) {
+  assert(key == HashKey());
+  // 1. The score cache answers repeated positions with one comparison. Both cache slots lie far
+  // apart in memory, so the pawn slot is requested while the score slot is on its way.
   TCacheEntry& slot = EvalCache[HashIndex(key)];
+  const uint32_t pawnKey = PawnHashKey();
+  __builtin_prefetch(&PawnCache[HashIndex(pawnKey)]);
   if (useCache && slot.Key == key) return slot.Score;
 
   // 2.-4. Fresh totals, pawn counts and the (separately cached) pawn-structure pass.
   ResetScratch();
   CountPawnsOnFile();
-  int32_t total = EvaluatePawnStructure();
+  int32_t total = EvaluatePawnStructure(pawnKey);
 
   // 5. Material corrections and the side to move's tempo.
   total += MaterialAdjustments();

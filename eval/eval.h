@@ -35,6 +35,8 @@ class TEval {
   // a matching EvalCache slot answers at once and leaves the scratch totals alone; otherwise the
   // totals, PawnsOnFile and the cache slot are rewritten. Never allocates.
   int32_t Evaluate(bool useCache);
+  // The same for a caller that already holds the position's HashKey (the search does at its nodes).
+  int32_t Evaluate(bool useCache, uint32_t key);
 
   // 0 for 0 or 1 attackers; pressure x1, x2, x4, x8 for 2, 3, 4, 5 or more attackers.
   static int32_t AttackValue(int32_t attackers, int32_t pressure);
@@ -48,6 +50,7 @@ class TEval {
 
   // --- Pawn structure (cached pass) ---
   int32_t EvaluatePawnStructure();
+  int32_t EvaluatePawnStructure(uint32_t pawnKey);  // with the position's PawnHashKey already known
   template <int C> int32_t PawnTerm(int sq);
   int32_t PawnBaseValue(int sq) const;
   template <int C> bool IsPassedPawn(int sq) const;

@@ -8,8 +8,9 @@
 
 namespace morvanth {
 
-int32_t TEval::EvaluatePawnStructure() {
-  const uint32_t key = PawnHashKey();
+int32_t TEval::EvaluatePawnStructure() { return EvaluatePawnStructure(PawnHashKey()); }
+
+int32_t TEval::EvaluatePawnStructure(uint32_t key) {
   TCacheEntry& slot = PawnCache[HashIndex(key)];
   if (slot.Key == key) return slot.Score;
 

@@ -13,9 +13,6 @@ namespace {
 
 constexpr uint32_t BlackToMoveKey = 1234567890u;
 
-// Slot of a piece in a RandomTable row: Black pawn..king 0..5, White pawn..king 6..11.
-inline int Slot(int colour, int type) { return colour == White ? type + 5 : type - 1; }
-
 bool ReadRandomTable(const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
@@ -44,16 +41,33 @@ void WriteRandomTable(const std::string& path) {
   }
 }
 
+// RandomTable as one row after another, so that a captured piece's entry (NoSquare, and no piece
+// type for an entry never used) still names a cell inside the table.
+inline uint32_t TableCell(int square, int slot) {
+  return reinterpret_cast<const uint32_t*>(RandomTable)[square * 12 + slot];
+}
+
+// The key of one piece-list entry, 0 for a captured piece. Branch-free, because the search computes
+// keys at every node and captured pieces come and go unpredictably: the cell is read for a captured
+// piece too and its value masked away. The slot is Black pawn..king 0..5, White pawn..king 6..11.
+inline uint32_t PieceKey(const TPieceEntry& e) {
+  const uint32_t onBoard = 0u - static_cast<uint32_t>(e.Square != NoSquare);
+  return TableCell(e.Square, e.PieceType - 1 + 6 * e.Colour) & onBoard;
+}
+
+// A pawn's key in its colour's pawn slot, 0 for any other piece or a captured pawn.
+inline uint32_t PawnKey(const TPieceEntry& e, int slot) {
+  const uint32_t isPawn = 0u - static_cast<uint32_t>(e.PieceType == Pawn && e.Square != NoSquare);
+  return TableCell(e.Square, slot) & isPawn;
+}
+
 }  // namespace
 
 uint32_t HashKey() {
   const TPosition& p = Position;
   uint32_t k = p.SideToMove == White ? 0 : BlackToMoveKey;
-  for (int n = -16; n <= 16; ++n) {
-    const TPieceEntry& e = p.Piece(n);
-    if (n == 0 || e.Square == NoSquare) continue;
-    k ^= static_cast<uint32_t>(RandomTable[e.Square][Slot(e.Colour, e.PieceType)]);
-  }
+  for (int n = -16; n <= -1; ++n) k ^= PieceKey(p.Piece(n));
+  for (int n = 1; n <= 16; ++n) k ^= PieceKey(p.Piece(n));
   if (p.Board[WhiteKingMoved] == 0) {
     if (p.Board[WhiteKingRookMoved] == 0) k ^= static_cast<uint32_t>(RandomTable[9][11]);
     if (p.Board[WhiteQueenRookMoved] == 0) k ^= static_cast<uint32_t>(RandomTable[10][11]);
@@ -73,14 +87,8 @@ uint32_t PawnHashKey() {
   if (whiteLow) k ^= 0xBADC0DEu;
   if (blackLow) k ^= 0xA1EB1DAu;
   if (p.Board[WhitePieceMaterial] == -16 && p.Board[BlackPieceMaterial] == -16) k ^= 0xDEADBEEu;
-  for (int n = -16; n <= -8; ++n) {
-    const TPieceEntry& e = p.Piece(n);
-    if (e.PieceType == Pawn && e.Square != NoSquare) k ^= static_cast<uint32_t>(RandomTable[e.Square][0]);
-  }
-  for (int n = 8; n <= 16; ++n) {
-    const TPieceEntry& e = p.Piece(n);
-    if (e.PieceType == Pawn && e.Square != NoSquare) k ^= static_cast<uint32_t>(RandomTable[e.Square][6]);
-  }
+  for (int n = -16; n <= -8; ++n) k ^= PawnKey(p.Piece(n), 0);
+  for (int n = 8; n <= 16; ++n) k ^= PawnKey(p.Piece(n), 6);
   k ^= static_cast<uint32_t>(RandomTable[WhiteKingSquare()][11]) ^ static_cast<uint32_t>(RandomTable[BlackKingSquare()][5]);
   if (whiteLow) k ^= static_cast<uint32_t>(RandomTable[8][11]);
   if (blackLow) k ^= static_cast<uint32_t>(RandomTable[8][5]);

@@ -55,6 +55,19 @@ bool BlockedPawnDraw(int pawnSide, int defenderKing, int attackerKing, int forwa
 
 int64_t Now() { return Platform().NowMs(); }
 
+// A node's stalemate verdict, found at most once: every move that scores as illegal asks the same
+// question about the same position, and the answer costs a full legal-move search.
+class TStalemateVerdict {
+ public:
+  bool operator()() {
+    if (verdict_ == Unknown) verdict_ = IsStalemate() ? Yes : No;
+    return verdict_ == Yes;
+  }
+
+ private:
+  enum { Unknown, Yes, No } verdict_ = Unknown;
+};
+
 std::string ScoreText(int score) { return std::to_string(score); }
 
 }  // namespace
@@ -270,10 +283,10 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
   // 6. Pruning flags, each against a fresh static score.
   const bool mateWindow = IsMateScore(alpha);
   const bool futility =
-      (floor + 1 == depth && Fut1On && !mateWindow && Depth > 6 && alpha >= Eval->Evaluate(true) + Fut1Margin) ||
-      (floor + 2 == depth && Fut2On && !mateWindow && Depth > 7 && alpha >= Eval->Evaluate(true) + Fut2Margin);
+      (floor + 1 == depth && Fut1On && !mateWindow && Depth > 6 && alpha >= Eval->Evaluate(true, key) + Fut1Margin) ||
+      (floor + 2 == depth && Fut2On && !mateWindow && Depth > 7 && alpha >= Eval->Evaluate(true, key) + Fut2Margin);
   const bool razor =
-      floor + 3 == depth && RazorOn && Depth > 7 && !mateWindow && alpha >= Eval->Evaluate(true) + RazorMargin;
+      floor + 3 == depth && RazorOn && Depth > 7 && !mateWindow && alpha >= Eval->Evaluate(true, key) + RazorMargin;
 
   // 7. Moves.
   int best = NoScore;
@@ -283,6 +296,7 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
   if (KingCaptured) return depth + KingCaptureScore;
   TMovePicker picker;
   OrderMoves(picker, depth, key, index);
+  TStalemateVerdict isStalemate;
 
   // 8. The move loop.
   TMove move;
@@ -310,7 +324,7 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
     }
     if (!pruned) score = -Search(depth - 1, -beta, -alpha, childFloor, false, childReduced);
     UnmakeMove();
-    if (score < StalemateTest && IsStalemate()) score = 0;
+    if (score < StalemateTest && isStalemate()) score = 0;
     if (score > best) {
       best = score;
       bestMove = move;
@@ -367,6 +381,7 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull) {
   if (KingCaptured) return depth + KingCaptureScore;
   TMovePicker picker;
   OrderMoves(picker, depth, key, index);
+  TStalemateVerdict isStalemate;
 
   // 8. The move loop: the first move with the full window, the others after a null-window probe.
   TMove move;
@@ -384,7 +399,7 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull) {
     }
     score = -SearchPV(depth - 1, -beta, -alpha, childFloor, false);
     UnmakeMove();
-    if (score < StalemateTest && IsStalemate()) score = 0;
+    if (score < StalemateTest && isStalemate()) score = 0;
     if (score > best) {
       if (TreeDumpOn && Depth == 7 && depth == 1) AddTreeLine(score, depth);
       best = score;

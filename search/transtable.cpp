@@ -2,10 +2,16 @@
 
 #include <cstring>
 
+#include "platform/large_pages.h"
+
 namespace morvanth {
 
 TTEntry TransTable[HashSize];
 bool SearchAborted = false;
+
+namespace {
+const bool largePages = (AdviseLargePages(TransTable, sizeof TransTable), true);
+}  // namespace
 
 void TTStore(uint32_t index, uint32_t key, int from, int to, int depth, int score, int alpha, int beta) {
   if (SearchAborted) return;
