@@ -6,7 +6,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
+
+#include "ui/main.h"
 
 namespace morvanth {
 
@@ -42,6 +45,21 @@ void AnswerNextModal(std::function<void(QWidget*)> answer) {
     answer(modal);
   });
   poll->start(20);
+}
+
+QPoint BoardSquarePoint(const char* square) {
+  int c = square[0] - 'a';
+  int r = '8' - square[1];
+  if (Form1->Item("Invert1")->isChecked()) {
+    c = 7 - c;
+    r = 7 - r;
+  }
+  return Form1->BoardGrid->CellRect(c, r).center();
+}
+
+void DragOnBoard(const char* from, const char* to) {
+  QTest::mousePress(Form1->BoardGrid, Qt::LeftButton, {}, BoardSquarePoint(from));
+  QTest::mouseRelease(Form1->BoardGrid, Qt::LeftButton, {}, BoardSquarePoint(to));
 }
 
 QStringList CaptionSnapshot(const QWidget* window) {
