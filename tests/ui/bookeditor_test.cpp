@@ -182,13 +182,11 @@ class BookEditorTest : public QObject {
 
   void failedSaveIsReportedInsteadOfBookSaved() {
     Book->SetFileName(MainBook, "no-such-folder/main.qvb");
-    QString shown;
-    AnswerNextModal([&shown](QWidget* box) {
-      shown = qobject_cast<QMessageBox*>(box)->text();
-      box->close();
-    });
+    QStringList shown;
+    CloseNextMessageBoxes(shown);
     BookEditor->Item("Savenow1")->trigger();
-    QVERIFY2(shown.contains("main.qvb"), qPrintable(shown));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].contains("main.qvb"), qPrintable(shown[0]));
     QVERIFY(Form1->InfoMemo->toPlainText() != "Książka zapisana");
   }
 
@@ -260,14 +258,7 @@ class BookEditorTest : public QObject {
   void longBookTestTellsWhatItDoesAndWhenItEnds() {
     AddBookLine(MainBook, {"e2e4", "e7e5", "g1f3", "b8c6", "f3e5"});
     QStringList shown;
-    AnswerNextModal([&shown](QWidget* box) {
-      shown << qobject_cast<QMessageBox*>(box)->text();
-      AnswerNextModal([&shown](QWidget* next) {
-        shown << qobject_cast<QMessageBox*>(next)->text();
-        next->close();
-      });
-      box->close();
-    });
+    CloseNextMessageBoxes(shown, 2);
     BookEditor->Item("Longbooktest1")->trigger();
     QCOMPARE(shown.size(), 2);
     QVERIFY(shown[0].startsWith("Program zacznie przeszukiwać"));

@@ -111,13 +111,11 @@ class SettingsMenuTest : public QObject {
 
   void failedSaveOfTheSettingsIsReported() {
     QVERIFY(QDir().mkdir("morvanth.ini"));  // a folder where the file should go
-    QString shown;
-    AnswerNextModal([&shown](QWidget* box) {
-      shown = qobject_cast<QMessageBox*>(box)->text();
-      box->close();
-    });
+    QStringList shown;
+    CloseNextMessageBoxes(shown);
     Form1->Item("Savecurrent1")->trigger();
-    QVERIFY2(shown.contains("morvanth.ini"), qPrintable(shown));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].contains("morvanth.ini"), qPrintable(shown[0]));
   }
 };
 

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -45,6 +46,15 @@ void AnswerNextModal(std::function<void(QWidget*)> answer) {
     answer(modal);
   });
   poll->start(20);
+}
+
+void CloseNextMessageBoxes(QStringList& shown, int count) {
+  AnswerNextModal([&shown, count](QWidget* box) {
+    auto* message = qobject_cast<QMessageBox*>(box);
+    shown << (message ? message->text() : QString());
+    if (count > 1) CloseNextMessageBoxes(shown, count - 1);
+    box->close();
+  });
 }
 
 QPoint BoardSquarePoint(const char* square) {
