@@ -191,27 +191,43 @@ std::string BuildShippedBooks(const std::string& sourceDir, const std::string& o
                               std::vector<std::string>& summary) {
   namespace fs = std::filesystem;
   const fs::path src(sourceDir), out(outDir);
+  std::error_code ec;
+  if (!fs::is_directory(src, ec)) return sourceDir + ": no such folder";
+  // Read every source first, so that a refused line leaves all files as they were.
   std::vector<std::unique_ptr<TBook>> books;
+  std::vector<std::string> skipped;
   for (const char* name : ShippedBookNames) {
+    const fs::path source = src / (std::string(name) + ".txt");
+    const std::string leaf = std::string(name) + ".qvb";
+    if (!fs::exists(source, ec)) {
+      skipped.push_back(leaf + ": not built, no source " + source.filename().string());
+      continue;
+    }
     books.push_back(std::make_unique<TBook>());
-    std::string error = ReadBookSource((src / (std::string(name) + ".txt")).string(),
-                                       (out / (std::string(name) + ".qvb")).string(), *books.back());
+    std::string error = ReadBookSource(source.string(), (out / leaf).string(), *books.back());
     if (!error.empty()) return error;
   }
-  TBook comments;
-  std::string error = ReadCommentsSource((src / CommentsSourceName).string(), (out / CommentsFileLeaf).string(), comments);
-  if (!error.empty()) return error;
+  std::unique_ptr<TBook> comments;
+  if (fs::exists(src / CommentsSourceName, ec)) {
+    comments = std::make_unique<TBook>();
+    std::string error = ReadCommentsSource((src / CommentsSourceName).string(), (out / CommentsFileLeaf).string(), *comments);
+    if (!error.empty()) return error;
+  } else {
+    skipped.push_back(std::string(CommentsFileLeaf) + ": not built, no source " + CommentsSourceName);
+  }
 
-  std::error_code ec;
   fs::create_directories(out, ec);
   if (ec) return "cannot create " + outDir + ": " + ec.message();
   for (const auto& book : books) {
-    if (error = book->SaveBook(BuiltBook); !error.empty()) return error;
+    if (std::string error = book->SaveBook(BuiltBook); !error.empty()) return error;
     summary.push_back(fs::path(book->FileName(BuiltBook)).filename().string() + ": " +
                       std::to_string(book->Count(BuiltBook)) + " entries");
   }
-  if (error = comments.SaveComments(); !error.empty()) return error;
-  summary.push_back(std::string(CommentsFileLeaf) + ": " + std::to_string(comments.Comments().size()) + " comments");
+  if (comments) {
+    if (std::string error = comments->SaveComments(); !error.empty()) return error;
+    summary.push_back(std::string(CommentsFileLeaf) + ": " + std::to_string(comments->Comments().size()) + " comments");
+  }
+  summary.insert(summary.end(), skipped.begin(), skipped.end());
   return "";
 }
 

@@ -31,8 +31,9 @@ std::string BuildBookFile(const std::string& sourcePath, const std::string& book
 std::string BuildCommentsFile(const std::string& sourcePath, const std::string& commentsPath, int& comments);
 
 // Builds every shipped book and the comments from sourceDir into outDir (created when missing).
-// Nothing is written unless every source builds. `summary` gets one line per file written:
-// "MainBook.qvb: 2412 entries". Returns the empty text or the first error.
+// Nothing is written unless every source builds. A file whose source is missing is not built
+// (the program runs without it). `summary` gets one line per file: "MainBook.qvb: 2412 entries"
+// or "Broad.qvb: not built, no source Broad.txt". Returns the empty text or the first error.
 std::string BuildShippedBooks(const std::string& sourceDir, const std::string& outDir,
                               std::vector<std::string>& summary);
 

@@ -145,11 +145,34 @@ TEST_F(BookBuilderTest, ShippedBuildWritesNothingWhenASourceFails) {
   EXPECT_TRUE(summary.empty());
 
   WriteBytes((src / "Gambit.txt").string(), {'f', '2', 'f', '4'});
+  std::filesystem::remove(src / "Solid.txt");
   ASSERT_EQ(BuildShippedBooks(src.string(), out.string(), summary), "");
   EXPECT_EQ(summary.size(), std::size(ShippedBookNames) + 1);
   EXPECT_EQ(summary.front(), "MainBook.qvb: 1 entries");
-  EXPECT_EQ(summary.back(), "Comments.eng: 1 comments");
+  EXPECT_EQ(summary[7], "Comments.eng: 1 comments");
+  EXPECT_EQ(summary.back(), "Solid.qvb: not built, no source Solid.txt");
   EXPECT_EQ(std::filesystem::file_size(out / "Gambit.qvb"), sizeof(TBookRecord));
+  EXPECT_FALSE(std::filesystem::exists(out / "Solid.qvb"));
+
+  EXPECT_EQ(BuildShippedBooks(dir.File("no-such-folder"), out.string(), summary), dir.File("no-such-folder") + ": no such folder");
+}
+
+// The committed books and comments must be what their sources build, and a file without a
+// source must not be committed.
+TEST_F(BookBuilderTest, CommittedBooksAreUpToDate) {
+  const std::filesystem::path root(MORVANTH_SOURCE_DIR), built = dir.Path() / "books";
+  std::vector<std::string> summary;
+  ASSERT_EQ(BuildShippedBooks((root / "book/lines").string(), built.string(), summary), "");
+  std::vector<std::string> leaves;
+  for (const char* name : ShippedBookNames) leaves.push_back(std::string(name) + ".qvb");
+  leaves.push_back(CommentsFileLeaf);
+  for (const std::string& leaf : leaves) {
+    const std::filesystem::path committed = root / "data/books" / leaf;
+    EXPECT_EQ(std::filesystem::exists(built / leaf), std::filesystem::exists(committed)) << leaf;
+    EXPECT_TRUE(ReadBytes((built / leaf).string()) == ReadBytes(committed.string()))
+        << "data/books/" << leaf << " is out of date: run scripts/build-books";
+  }
+  EXPECT_TRUE(std::filesystem::exists(built / "MainBook.qvb"));
 }
 
 }  // namespace
