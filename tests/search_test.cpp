@@ -311,10 +311,10 @@ TEST_F(SearchTest, AMaximumDepthAbove36IsLimited) {
 }
 
 TEST_F(SearchTest, PawnAdvanceExtensionStopsAtTheDeepestTableDepth) {
-  SetFen("4k3/8/4P3/8/8/8/8/4K3 w - - 0 1");
+  SetFen("4k3/8/3PP3/8/8/8/8/4K3 w - - 0 1");
   S().Depth = 36;
   S().HalfDepth = 18;
-  // e6e7 would put the child's floor at -37; the search stays within the tables (checked by
+  // d6d7 and e6e7 would put the child's floor at -37; the search stays within the tables (checked by
   // their assertions in checked builds) and returns a real score.
   int score = S().Search(-34, -30001, 30001, -35, false, false);
   EXPECT_GT(score, -9000);
