@@ -1,5 +1,6 @@
 // The book editor, opened from the main window as the user opens it.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTest>
@@ -67,6 +68,7 @@ class BookEditorTest : public QObject {
  private slots:
   void init() {
     folder = std::make_unique<TWorkingFolder>();
+    QDir("books").removeRecursively();  // every test brings its own entries
     CreateWindows();
     Form1->Item("BookEditor1")->trigger();
   }

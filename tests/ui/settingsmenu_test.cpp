@@ -73,9 +73,11 @@ class SettingsMenuTest : public QObject {
   void bookStyleRefreshesTheOpenBookEditor() {
     Form1->Item("BookEditor1")->trigger();
     BookEditor->Item("Guidebook1")->trigger();
+    Book->ClearBook(GuideBook);
     Book->AddMove(GuideBook, PositionToText(), "e2e4");
     BookEditor->RefreshView();
     QCOMPARE(BookEditor->BookGrid->item(0, 0)->text(), QString("e2e4"));
+    QFile::remove("books/Fighter.qvb");
     Form1->Item("Fighter1")->trigger();  // no such file: an empty guide book
     QVERIFY(BookEditor->BookGrid->item(0, 0)->text().isEmpty());
   }
