@@ -411,15 +411,21 @@ int32_t TBookEditor::RandomLineTest() {
   return score;
 }
 
+int TBookEditor::SearchRandomLines() {
+  for (int iteration = 1; iteration <= LongTestIterations; ++iteration) {
+    if (IsUnbalanced(RandomLineTest())) {
+      // The unbalanced end position stays on the board.
+      QApplication::beep();
+      return iteration;
+    }
+  }
+  return LongTestIterations;
+}
+
 void TBookEditor::Longbooktest1Click() {
   if (Thinking) return;
   Platform().ShowMessage(polishCaptions ? PolishLongTestText : EnglishLongTestText);
-  for (int iteration = 1; iteration <= LongTestIterations; ++iteration) {
-    if (IsUnbalanced(RandomLineTest())) {
-      QApplication::beep();
-      break;
-    }
-  }
+  SearchRandomLines();
   Form1->RunCommand("stop");
   Platform().ShowMessage(TestCompletedText);
 }

@@ -75,6 +75,9 @@ class TBookEditor : public QMainWindow {
   void Missingreply1Click();
   int32_t RandomLineTest();
   void Longbooktest1Click();
+  // The long book test's searches: random line tests until one scores unbalanced, at most a
+  // hundred; returns how many lines were searched.
+  int SearchRandomLines();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -40,13 +40,32 @@ QPainterPath GlyphPath(char16_t symbol, const QFont& font) {
   return path;
 }
 
+// The outlines of the symbols at 100 pixels, made once: turning text into paths is the costly
+// part of drawing a board.
+struct TSymbolPaths {
+  QPainterPath Solid[7];
+  QPainterPath Outline[7];
+};
+
+const TSymbolPaths& SymbolPaths() {
+  static const TSymbolPaths paths = [] {
+    TSymbolPaths made;
+    QFont font(SymbolFontFamily());
+    font.setPixelSize(100);
+    for (int type = 1; type <= 6; ++type) {
+      made.Solid[type] = GlyphPath(GlyphRows[type].UnicodeSolid, font);
+      made.Outline[type] = GlyphPath(GlyphRows[type].UnicodeOutline, font);
+    }
+    return made;
+  }();
+  return paths;
+}
+
 void DrawSymbolGlyph(QPainter& painter, const QRect& cell, int pieceType, const QColor& colour) {
-  QFont font(SymbolFontFamily());
-  font.setPixelSize(100);
-  QPainterPath solid = GlyphPath(GlyphRows[pieceType].UnicodeSolid, font);
-  QPainterPath outline = GlyphPath(GlyphRows[pieceType].UnicodeOutline, font);
+  const QPainterPath& solid = SymbolPaths().Solid[pieceType];
+  const QPainterPath& outline = SymbolPaths().Outline[pieceType];
   // Every piece is scaled by the king's height so that pawns stay smaller than kings.
-  QRectF kingBox = GlyphPath(GlyphRows[6].UnicodeSolid, font).boundingRect();
+  QRectF kingBox = SymbolPaths().Solid[6].boundingRect();
   QRectF box = solid.boundingRect();
   qreal scale = cell.height() * SymbolFillPercent / 100.0 / kingBox.height();
   QPointF centre = QRectF(cell).center();

@@ -21,7 +21,6 @@ bool ReadNumber(const QString& text, int32_t& value) {
 }  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
-  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
   lineEdit()->setText("0");
   connect(lineEdit(), &QLineEdit::textChanged, this, [this] { emit Changed(Value()); });
 }

@@ -267,6 +267,8 @@ void TForm1::PaneChanged(Pane pane) {
     case Pane::Info:
       SetInfoFontSize(InfoMemoFontSize);
       ShowPaneText(InfoMemo, morvanth::InfoMemo);
+      // Messages such as "Saving book..." must be seen before the work they announce.
+      InfoMemo->repaint();
       break;
     case Pane::Analysis:
       ShowPaneText(AnMemo, morvanth::AnMemo);
@@ -277,9 +279,11 @@ void TForm1::PaneChanged(Pane pane) {
   }
 }
 
+// Painted with the next pending messages: the book tools play thousands of moves in a row, and
+// painting the game pane after each of them took most of their time.
 void TForm1::ShowPaneText(QPlainTextEdit* pane, const std::string& text) {
   pane->setPlainText(PaneText(text));
-  pane->repaint();
+  pane->update();
 }
 
 void TForm1::RefreshClocks() { ShowClockLabels(); }

@@ -13,8 +13,10 @@
 #include "position/position.h"
 #include "search/search.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/BookUnit.h"
 #include "ui/DebugWindow.h"
 #include "ui/DumpUnit.h"
+#include "ui/EvalEditor.h"
 #include "ui/PromUnit.h"
 #include "ui/SearchEd.h"
 #include "ui/look.h"
@@ -33,7 +35,10 @@ class MainWindowTest : public QObject {
     folder = std::make_unique<TWorkingFolder>(settings);
     CreateWindows();
   }
-  QStringList Captions() const { return CaptionSnapshot(Form1) + CaptionSnapshot(SearchEditor); }
+  QStringList Captions() const {
+    return CaptionSnapshot(Form1) + CaptionSnapshot(SearchEditor) + CaptionSnapshot(BookEditor) +
+           CaptionSnapshot(EvalForm);
+  }
 
  private slots:
   void init() { Start(TWorkingFolder::TSettingsFile::None); }
@@ -46,20 +51,8 @@ class MainWindowTest : public QObject {
     morvanth::Display = TDisplaySettings();
   }
 
-  QPoint SquarePoint(const char* square) const {
-    int c = square[0] - 'a';
-    int r = '8' - square[1];
-    if (Form1->Item("Invert1")->isChecked()) {
-      c = 7 - c;
-      r = 7 - r;
-    }
-    return Form1->BoardGrid->CellRect(c, r).center();
-  }
-  void Drag(const char* from, const char* to) {
-    QTest::mousePress(Form1->BoardGrid, Qt::LeftButton, {}, SquarePoint(from));
-    QTest::mouseRelease(Form1->BoardGrid, Qt::LeftButton, {}, SquarePoint(to));
-  }
-  void Click(const char* square) { QTest::mouseClick(Form1->BoardGrid, Qt::LeftButton, {}, SquarePoint(square)); }
+  void Drag(const char* from, const char* to) { DragOnBoard(from, to); }
+  void Click(const char* square) { QTest::mouseClick(Form1->BoardGrid, Qt::LeftButton, {}, BoardSquarePoint(square)); }
   // A quick engine: two plies deep, no books.
   void QuickEngine() {
     Form1->RunCommand("sd 2");

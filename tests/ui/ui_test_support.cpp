@@ -6,7 +6,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+
+#include "ui/main.h"
 
 namespace morvanth {
 
@@ -42,6 +46,30 @@ void AnswerNextModal(std::function<void(QWidget*)> answer) {
     answer(modal);
   });
   poll->start(20);
+}
+
+void CloseNextMessageBoxes(QStringList& shown, int count) {
+  AnswerNextModal([&shown, count](QWidget* box) {
+    auto* message = qobject_cast<QMessageBox*>(box);
+    shown << (message ? message->text() : QString());
+    if (count > 1) CloseNextMessageBoxes(shown, count - 1);
+    box->close();
+  });
+}
+
+QPoint BoardSquarePoint(const char* square) {
+  int c = square[0] - 'a';
+  int r = '8' - square[1];
+  if (Form1->Item("Invert1")->isChecked()) {
+    c = 7 - c;
+    r = 7 - r;
+  }
+  return Form1->BoardGrid->CellRect(c, r).center();
+}
+
+void DragOnBoard(const char* from, const char* to) {
+  QTest::mousePress(Form1->BoardGrid, Qt::LeftButton, {}, BoardSquarePoint(from));
+  QTest::mouseRelease(Form1->BoardGrid, Qt::LeftButton, {}, BoardSquarePoint(to));
 }
 
 QStringList CaptionSnapshot(const QWidget* window) {

@@ -27,6 +27,15 @@ class TWorkingFolder {
 // press a dialog's buttons while the code under test waits in its own loop.
 void AnswerNextModal(std::function<void(QWidget*)> answer);
 
+// Closes the next `count` message boxes as they open, one after the other, and appends their texts
+// to `shown` (which must outlive them).
+void CloseNextMessageBoxes(QStringList& shown, int count = 1);
+
+// The centre of a square of the main window's board, as the board is turned; a press and release
+// there make a move as the user's mouse would.
+QPoint BoardSquarePoint(const char* square);
+void DragOnBoard(const char* from, const char* to);
+
 // Every caption a user can see in a window: texts and hints of its actions, with their visibility,
 // and the texts of its labels, check boxes and buttons; one "name: text" line each.
 QStringList CaptionSnapshot(const QWidget* window);
