@@ -87,6 +87,10 @@ class TBook {
   // The moves of Position after which the book has a move, each followed by one blank.
   // Overwrites BookMove.
   std::string MovesWithContinuation(int book);
+  // Stops the engine, starts a new game and plays the main book's choices through ExecuteCommand
+  // until the book has no move (or a move is refused); LineLength counts the moves played.
+  // Defined with the game flow, whose commands it drives.
+  void PlayRandomLine();
 
  private:
   struct TStore {

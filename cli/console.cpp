@@ -11,6 +11,11 @@ std::vector<ConsoleCommand>& Table() {
   return table;
 }
 
+std::function<void(const std::string&, std::ostream&)>& Fallback() {
+  static std::function<void(const std::string&, std::ostream&)> fallback;
+  return fallback;
+}
+
 std::string Trim(const std::string& s) {
   size_t b = s.find_first_not_of(" \t\r\n");
   if (b == std::string::npos) return "";
@@ -26,6 +31,10 @@ bool RegisterConsoleCommands(std::vector<ConsoleCommand> commands) {
 }
 
 const std::vector<ConsoleCommand>& ConsoleCommands() { return Table(); }
+
+void SetConsoleFallback(std::function<void(const std::string& line, std::ostream& out)> fallback) {
+  Fallback() = std::move(fallback);
+}
 
 void PrintError(std::ostream& out, const std::string& text) { out << "error: " << text << '\n'; }
 
@@ -47,6 +56,11 @@ bool RunConsoleLine(const std::string& rawLine, std::ostream& out) {
       out.flush();
       return true;
     }
+  }
+  if (Fallback()) {
+    Fallback()(line, out);
+    out.flush();
+    return true;
   }
   PrintError(out, "unknown command '" + name + "'");
   return true;

@@ -20,6 +20,9 @@ struct ConsoleCommand {
 bool RegisterConsoleCommands(std::vector<ConsoleCommand> commands);
 const std::vector<ConsoleCommand>& ConsoleCommands();
 
+// What a line that names no console command is given to; without one such a line is an error.
+void SetConsoleFallback(std::function<void(const std::string& line, std::ostream& out)> fallback);
+
 // Runs one input line; returns false when the console should end ("quit").
 bool RunConsoleLine(const std::string& line, std::ostream& out);
 

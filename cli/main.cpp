@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/console.h"
+#include "game/commands.h"
 #include "game/engine.h"
 
 int main() {
@@ -12,6 +13,8 @@ int main() {
   while (std::getline(std::cin, line)) {
     if (!morvanth::RunConsoleLine(line, std::cout)) break;
     std::cout.flush();
+    // "quit" inside a game command ends the program once that line is done.
+    if (morvanth::QuitRequested) break;
   }
   morvanth::StopEngine();
   return 0;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/console.h"
+#include "game/commands.h"
 #include "position/fen.h"
 #include "position/hashkeys.h"
 #include "position/makemove.h"
@@ -147,19 +148,13 @@ void DivideCommand(const std::string& args, std::ostream& out) {
   PrintPerftLine(out, depth, total, start);
 }
 
-void ListCommand(const std::string&, std::ostream& out) {
-  out << " List of generated moves: \n";
-  GenerateMoves();
-  for (int i = 1; i <= MoveList.Count; ++i) out << MoveToText(MoveList.Moves[i]) << ' ';
-  out << '\n';
-}
-
 const bool registered = RegisterConsoleCommands({
     {"position", "position startpos|fen <FEN> [moves m1 m2 ...]", PositionCommand},
     {"setboard", "setboard <FEN>", SetFen},
     {"d", "d                 show the board, FEN, position text and keys",
      [](const std::string&, std::ostream& out) { PrintBoard(out); }},
-    {"list", "list              the generated moves in generation order", ListCommand},
+    {"list", "list              the generated moves in generation order",
+     [](const std::string&, std::ostream& out) { ListMoves(out); }},
     {"perft", "perft N           count the legal move tree to depth N", PerftCommand},
     {"divide", "divide N          perft per root move", DivideCommand},
 });

@@ -1,10 +1,40 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace morvanth {
 
 // The interface language: 0 Polish, 1 English. Starts Polish; the settings file sets it.
 extern uint8_t Language;
+
+// The message texts that the game flow, the book editor and the "Info" button show, in one
+// language. The core keeps them as UTF-8; the window converts them for display.
+struct TMessageTexts {
+  std::string About;
+  std::string Repetition;
+  std::string FiftyMoves;
+  std::string InsufficientMaterial;
+  std::string Checkmate;
+  std::string Stalemate;
+  std::string SavingBook;
+  std::string BookSaved;
+  std::string TakingBack;
+  std::string Replaying;
+  std::string GoToEnd;
+  std::string GoToStart;
+  // Shown instead of a move when the game stacks have no room left for the search.
+  std::string GameTooLong;
+};
+
+extern const TMessageTexts PolishMessages;
+extern const TMessageTexts EnglishMessages;
+
+// The texts of the current caption set; English until a set is applied.
+extern TMessageTexts Messages;
+
+// The main window's caption sets apply these along with their captions.
+void SetPolishMessages();
+void SetEnglishMessages();
 
 }  // namespace morvanth

@@ -71,7 +71,8 @@ void MakeMove(const TMove& move) {
   ++Ply;
   Position.EpSquare = NoSquare;
   if (Position.PieceOn(from).PieceType == Pawn) Position.HalfmoveClock = 0;
-  else ++Position.HalfmoveClock;
+  // The one-byte counter stops at its maximum instead of wrapping to a negative count.
+  else if (Position.HalfmoveClock < INT8_MAX) ++Position.HalfmoveClock;
   if (move.Kind == MoveEnPassant) RemovePiece(whiteMoves ? to - 16 : to + 16);
   if (int flag = MovedFlags.from[from]) Position.Board[flag] = 1;
   if (int flag = MovedFlags.to[to]) Position.Board[flag] = 1;

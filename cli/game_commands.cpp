@@ -1,0 +1,117 @@
+// Console commands of the game: every line that is no console command goes to ExecuteCommand, so
+// the console plays like the window ("e2e4", "go", "new", "stop", "undo", "sd 6", "level 0 5 0",
+// ...); the stepping buttons, a PGN export and the random seed are console commands of their own.
+// While a game line runs, analysis lines and message boxes are printed as they come; afterwards
+// the board (when the position changed) and the game and info panes (when they changed).
+#include <cstring>
+#include <functional>
+#include <ostream>
+
+#include "book/book_styles.h"
+#include "cli/console.h"
+#include "cli/console_platform.h"
+#include "game/commands.h"
+#include "game/gameflow.h"
+#include "game/panes.h"
+#include "game/pgn.h"
+#include "game/textnumbers.h"
+#include "platform/random.h"
+#include "position/position.h"
+
+namespace morvanth {
+
+namespace {
+
+// What the window would show of the game, to tell what a line changed.
+struct TGameView {
+  TPosition Board = Position;
+  int GamePly = Ply;
+  std::string Game = GameMemo;
+  std::string Info = InfoMemo;
+  int InfoFontSize = InfoMemoFontSize;
+
+  bool PositionChanged() const { return Ply != GamePly || std::memcmp(&Board, &Position, sizeof Position) != 0; }
+};
+
+void PrintBoard(std::ostream& out) {
+  static constexpr char letters[] = ".pnbrqk";
+  for (int rank = 7; rank >= 0; --rank) {
+    out << rank + 1 << ' ';
+    for (int file = 0; file < 8; ++file) {
+      const TPieceEntry& p = Position.PieceOn(SquareOf(file, rank));
+      const char c = letters[p.PieceType];
+      out << ' ' << (p.Colour == White ? static_cast<char>(c - 'a' + 'A') : c);
+    }
+    out << '\n';
+  }
+  out << "   a b c d e f g h   " << (Position.SideToMove == White ? "White" : "Black") << " to move\n";
+}
+
+// A pane as "label: text", its further lines indented under the first.
+void PrintPane(std::ostream& out, const std::string& label, const std::string& text) {
+  std::string lines = ConsoleLines(text);
+  while (!lines.empty() && (lines.back() == '\n' || lines.back() == ' ')) lines.pop_back();
+  out << label << ": ";
+  for (char c : lines) {
+    out << c;
+    if (c == '\n') out << std::string(label.size() + 2, ' ');
+  }
+  out << '\n';
+}
+
+// Runs a game action with the console showing its output, then what it changed.
+void WithReport(std::ostream& out, const std::function<void()>& action) {
+  const TGameView before;
+  {
+    TConsolePlatform console(out);
+    action();
+  }
+  if (before.PositionChanged()) PrintBoard(out);
+  if (GameMemo != before.Game) PrintPane(out, "game", GameMemo);
+  if (InfoMemo != before.Info || InfoMemoFontSize != before.InfoFontSize) PrintPane(out, "info", InfoMemo);
+}
+
+void GameLine(const std::string& line, std::ostream& out) {
+  WithReport(out, [&] { ExecuteCommand(line, out); });
+}
+
+void SeedCommand(const std::string& args, std::ostream& out) {
+  int32_t seed;
+  if (!TextToInt(args, seed)) return PrintError(out, "usage: seed N");
+  SetRandomSeed(static_cast<uint32_t>(seed));
+}
+
+// The book style of the "Book style" menu: which book guides the engine, or "Book off".
+void BookStyleCommand(const std::string& args, std::ostream& out) {
+  const TBookStyle* style = FindBookStyle(args);
+  if (!style) return PrintError(out, "unknown book style '" + args + "'");
+  std::string error = SelectBookStyle(*style);
+  if (!error.empty()) PrintError(out, error);
+}
+
+// A console command that runs one of the window's game buttons.
+ConsoleCommand Step(const char* name, const char* usage, void (*button)()) {
+  return {name, usage, [button](const std::string&, std::ostream& out) { WithReport(out, button); }};
+}
+
+const bool registered = [] {
+  SetConsoleFallback(GameLine);
+  return RegisterConsoleCommands({
+      Step("compute", "compute           the engine moves now, also at ply 2 where \"go\" is ignored (\"Think\")", ThinkNow),
+      Step("back", "back              one ply back, with the clock and the game pane (\"Undo move\")", StepBack),
+      Step("undoall", "undoall           back to the start of the game (\"Undo all moves\")", StepBackAll),
+      Step("redo", "redo              one ply forward (\"Redo move\")", StepForward),
+      Step("redoall", "redoall           forward to the last move played (\"Redo all moves\")", StepForwardAll),
+      {"pgn", "pgn               the game as PGN text", [](const std::string&, std::ostream& out) { out << GamePgn(); }},
+      {"seed", "seed N            seed the random generator (book choices)", SeedCommand},
+      {"bookstyle", "bookstyle NAME    Book off, Normal, Broad, Solid, Hypermodern, Fighter, Gambit or Unusual",
+       BookStyleCommand},
+      {"board", "board             the board; any other line is a game command: e2e4, e7e8n, go, new, stop,\n"
+                "                  undo, sd N, st N, level 0 T I, level M T 0, list, stest, quit",
+       [](const std::string&, std::ostream& out) { PrintBoard(out); }},
+  });
+}();
+
+}  // namespace
+
+}  // namespace morvanth
