@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // Searches end only by the clock, and an input may ask for a depth of 28 or hours per move.
 // Once a search has visited this many nodes the host's clock jumps past the move's time, as it
 // would after a long real search, so that every input finishes quickly.
-constexpr int64_t NodeBudget = 20000;
+constexpr int64_t NodeBudget = 4000;
 
 class TFuzzPlatform : public TPlatform {
  public:
@@ -125,3 +125,31 @@ void WriteInputFile(const std::string& name, const uint8_t* data, size_t size) {
 }
 
 }  // namespace morvanth::fuzz
+
+// The targets work in their own scratch folder, so the paths libFuzzer is given (corpus folders,
+// inputs, where findings go) are made absolute before the first input changes the folder; by
+// default findings go to the folder the target was started in.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  namespace fs = std::filesystem;
+  static std::vector<std::string> arguments;
+  static std::vector<char*> pointers;
+  bool artifactPrefix = false;
+  for (int i = 0; i < *argc; ++i) {
+    std::string a = (*argv)[i];
+    if (i > 0 && !a.empty() && a[0] != '-') a = fs::absolute(a).string();
+    for (const char* flag : {"-artifact_prefix=", "-exact_artifact_path="}) {
+      const std::string f = flag;
+      if (a.rfind(f, 0) != 0) continue;
+      artifactPrefix = true;
+      const std::string value = a.substr(f.size());
+      a = f + fs::absolute(value).string() + (value.empty() || value.back() == '/' ? "/" : "");
+    }
+    arguments.push_back(a);
+  }
+  if (!artifactPrefix) arguments.push_back("-artifact_prefix=" + fs::current_path().string() + "/");
+  for (std::string& a : arguments) pointers.push_back(a.data());
+  pointers.push_back(nullptr);
+  *argc = static_cast<int>(arguments.size());
+  *argv = pointers.data();
+  return 0;
+}
