@@ -41,7 +41,7 @@ if(NOT output MATCHES "Game too long:")
   message(FATAL_ERROR "the long game never reached the ply limit; see ${WORK}/long.out")
 endif()
 # Every game ends with its PGN text: the long game and each short one.
-string(REGEX MATCHALL "\\[Event " events "${output}")
+string(REGEX MATCHALL "Event \"Morvanth game\"" events "${output}")
 list(LENGTH events played)
 math(EXPR expected "${GAMES} + 1")
 if(NOT played EQUAL expected)
