@@ -4,10 +4,10 @@
 // While a game line runs, analysis lines and message boxes are printed as they come; afterwards
 // the board (when the position changed) and the game and info panes (when they changed).
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <ostream>
 
-#include "book/book_styles.h"
 #include "cli/console.h"
 #include "cli/console_platform.h"
 #include "game/commands.h"
@@ -81,12 +81,13 @@ void SeedCommand(const std::string& args, std::ostream& out) {
   SetRandomSeed(static_cast<uint32_t>(seed));
 }
 
-// The book style of the "Book style" menu: which book guides the engine, or "Book off".
-void BookStyleCommand(const std::string& args, std::ostream& out) {
-  const TBookStyle* style = FindBookStyle(args);
-  if (!style) return PrintError(out, "unknown book style '" + args + "'");
-  std::string error = SelectBookStyle(*style);
-  if (!error.empty()) PrintError(out, error);
+// Writes the game's PGN text to a file, replacing it.
+void SavePgnCommand(const std::string& args, std::ostream& out) {
+  if (args.empty()) return PrintError(out, "usage: savepgn FILE");
+  std::ofstream file(args, std::ios::binary | std::ios::trunc);
+  file << GamePgn();
+  file.close();
+  if (!file) PrintError(out, "cannot write '" + args + "'");
 }
 
 // A console command that runs one of the window's game buttons.
@@ -103,9 +104,8 @@ const bool registered = [] {
       Step("redo", "redo              one ply forward (\"Redo move\")", StepForward),
       Step("redoall", "redoall           forward to the last move played (\"Redo all moves\")", StepForwardAll),
       {"pgn", "pgn               the game as PGN text", [](const std::string&, std::ostream& out) { out << GamePgn(); }},
+      {"savepgn", "savepgn FILE      the game as PGN text into FILE", SavePgnCommand},
       {"seed", "seed N            seed the random generator (book choices)", SeedCommand},
-      {"bookstyle", "bookstyle NAME    Book off, Normal, Broad, Solid, Hypermodern, Fighter, Gambit or Unusual",
-       BookStyleCommand},
       {"board", "board             the board; any other line is a game command: e2e4, e7e8n, go, new, stop,\n"
                 "                  undo, sd N, st N, level 0 T I, level M T 0, list, stest, quit",
        [](const std::string&, std::ostream& out) { PrintBoard(out); }},

@@ -16,7 +16,6 @@ int32_t WhiteMoveClock = 0, BlackMoveClock = 0, WhiteGameClock = 0, BlackGameClo
 namespace {
 
 constexpr int32_t FixedDepthMoveTime = 43200;  // twelve hours: no practical limit
-constexpr int32_t TimedDepthLimit = 28;
 
 // The character at a 1-based position, or 0 beyond the end of the text.
 char CharAt(const std::string& text, size_t position) {
@@ -130,6 +129,14 @@ std::string StCommand(const std::string& text) {
 std::string ParseLevel(const std::string& text) {
   TimeControl.DepthLimit = TimedDepthLimit;
   return CharAt(text, 7) == '0' ? ParseGameTime(text) : ParseMovesPerPeriod(text);
+}
+
+void EndSearchSoon() {
+  StCommand("st 1");
+  TTimeControl& tc = TimeControl;
+  tc.FailLowReserve = 0;
+  tc.SearchStart = std::max(tc.SearchStart, Platform().NowMs() - int64_t{tc.MoveTime} * 1000);
+  tc.Elapsed = 0;
 }
 
 void UpdateMoveTime() {

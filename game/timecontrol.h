@@ -27,6 +27,9 @@ struct TTimeControl {
 
 extern TTimeControl TimeControl;
 
+// The depth limit of the timed controls ("st", "level"): the clock, not the depth, ends the search.
+constexpr int32_t TimedDepthLimit = 28;
+
 // Whole seconds from one clock reading (ms) to a later one, truncated.
 constexpr int64_t SecondsBetween(int64_t earlierMs, int64_t laterMs) { return (laterMs - earlierMs) / 1000; }
 
@@ -43,6 +46,12 @@ std::string StCommand(const std::string& text);
 // minutes), read by fixed character positions from the start of the text. Fields assigned before
 // a failing conversion keep their new values.
 std::string ParseLevel(const std::string& text);
+
+// Ends a running search at its next time check once it has thought for a second, as closing the
+// window does with the command "st 1". The fail-low reserve is dropped (a fixed time per move has
+// none), and a search that has run longer counts its second from a second ago: otherwise its long
+// measured time would pass for a jump of the clock and start the count again.
+void EndSearchSoon();
 
 // Shares out the engine's remaining time before each of its moves (modes 2 and 3).
 void UpdateMoveTime();

@@ -533,8 +533,9 @@ int TSearch::Think(int maxDepth) {
   tc.FailLowReserve = tc.Mode != 0 ? tc.MoveTime : 0;
   int result = 0, firstScore = 0;
   FailLow = false;
-  // 2.
-  const int legal = CountLegalMoves();
+  // 2. At the end of the game stacks no move can be tried, not even to count the legal ones.
+  const bool room = Ply <= LastMovePly;
+  const int legal = room ? CountLegalMoves() : 0;
   SetAnMemo("");
   Stat->Init();
   // 3.
@@ -542,7 +543,7 @@ int TSearch::Think(int maxDepth) {
   SearchAborted = false;
   tc.SearchStart = Now();
   // 4. Deeper than the depth-indexed tables reach is never searched.
-  const int lastDepth = std::min(maxDepth, MaxSearchDepth);
+  const int lastDepth = room ? std::min(maxDepth, MaxSearchDepth) : 0;
   for (int d = 1; d <= lastDepth; ++d) {
     // 4.1 In game time, no new iteration once most of the move's time is gone.
     tc.LastReading = Now();

@@ -1,0 +1,98 @@
+#include "cli/protocol.h"
+
+#include <ostream>
+#include <sstream>
+
+#include "game/gameflow.h"
+#include "game/panes.h"
+#include "game/search_line.h"
+#include "position/makemove.h"
+#include "position/movegen.h"
+#include "search/search.h"
+#include "search/stat.h"
+
+namespace morvanth {
+
+namespace {
+
+// The first legal move of the position, or the empty move.
+TMove FirstLegalMove() {
+  GenerateMoves();
+  const TMoveList moves = MoveList;
+  for (int i = 1; i <= moves.Count; ++i) {
+    TMove move = moves.Moves[i];
+    if (move.Kind == MovePromotion || move.Kind == MoveCapturePromotion) move.Promo = Queen;
+    if (IsLegalMove(move)) return move;
+  }
+  return TMove{};
+}
+
+}  // namespace
+
+TProtocolPlatform::TProtocolPlatform(TInputLines& input) : input_(input), previous_(Platform()) {
+  SetPlatform(this);
+}
+
+TProtocolPlatform::~TProtocolPlatform() { SetPlatform(&previous_); }
+
+void TProtocolPlatform::ProcessMessages() {
+  std::string line;
+  while (input_.PollLine(line)) {
+    if (OnInputDuringSearch) OnInputDuringSearch(line);
+  }
+}
+
+void TProtocolPlatform::ShowMessage(const std::string& text) {
+  if (OnMessage) OnMessage(text);
+}
+
+bool TProtocolPlatform::ShowsNewPrincipalVariation() const {
+  const std::string line = std::to_string(Searcher->Depth) + ". " + LastPV + std::to_string(LastScore) + "\r\n   ";
+  return AnMemo.compare(0, line.size(), line) == 0;
+}
+
+void TProtocolPlatform::PaneChanged(Pane pane) {
+  if (pane != Pane::Analysis || !OnSearchReport || !ShowsNewPrincipalVariation()) return;
+  TSearchReport report;
+  report.Depth = Searcher->Depth;
+  report.Score = LastScore;
+  report.MateMoves = MateInMoves(LastScore, Searcher->Depth);
+  report.Nodes = Stat->Nodes;
+  report.Ms = NowMs() - turnStartMs_;
+  report.Pv = PvMoveTexts(LastPV);
+  OnSearchReport(report);
+}
+
+std::string TProtocolPlatform::EngineTurn() {
+  turnStartMs_ = NowMs();
+  const int before = Ply;
+  EngineMove();
+  if (Ply == before + 1) return ProtocolMoveText(MoveHistory[Ply]);
+  const TMove fallback = FirstLegalMove();
+  return fallback.IsEmpty() ? "" : ProtocolMoveText(fallback);
+}
+
+void TProtocolSession::Run(const std::function<void(const std::string& line)>& handle) {
+  std::string line;
+  while (!Quit && NextLine(line)) handle(line);
+}
+
+bool TProtocolSession::NextLine(std::string& line) {
+  if (pending_.empty()) return Input.ReadLine(line);
+  line = pending_.front();
+  pending_.pop_front();
+  return true;
+}
+
+bool PlayProtocolMove(const std::string& text) { return PlayMoveText(text, false); }
+
+void SendLine(std::ostream& out, const std::string& line) { out << line << std::endl; }
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+}  // namespace morvanth

@@ -1,0 +1,237 @@
+// The Universal Chess Interface: "uci", "isready", "ucinewgame", "setoption", "position", "go",
+// "stop", "quit". "go" runs the engine's turn as the window runs it, its clock parameters mapped
+// onto the program's own time control; "stop" ends the search as closing the window does.
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <string>
+
+#include "book/book_styles.h"
+#include "cli/protocol.h"
+#include "cli/protocols.h"
+#include "eval/weights.h"
+#include "game/commands.h"
+#include "game/engine_clock.h"
+#include "game/gameflow.h"
+#include "game/textnumbers.h"
+#include "game/timecontrol.h"
+#include "position/fen.h"
+#include "position/position.h"
+#include "search/search.h"
+#include "settings/styles.h"
+
+namespace morvanth {
+
+namespace {
+
+constexpr int PersonalityMin = 50;
+constexpr int PersonalityMax = 250;
+
+// The six personality percentages as spin options.
+struct TPersonalityOption {
+  const char* Name;
+  int32_t* Value;
+};
+const TPersonalityOption PersonalityOptions[] = {
+    {"Aggression", &AGGRESSION},         {"Caution", &CAUTION},
+    {"Freedom", &FREEDOM},               {"Restraint", &RESTRAINT},
+    {"MyPawnShield", &MY_PAWN_SHIELD},   {"OppoPawnShield", &OPPO_PAWN_SHIELD},
+};
+
+// The playing-style option's value that applies no style file: the settings as read at start.
+constexpr const char* NoPlayingStyle = "none";
+
+bool SameName(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The value of a "go" parameter, or `fallback` when it is absent or no number.
+int64_t GoValue(const std::vector<std::string>& words, const std::string& name, int64_t fallback) {
+  for (size_t i = 0; i + 1 < words.size(); ++i) {
+    int32_t value;
+    if (words[i] == name && TextToInt(words[i + 1], value)) return value;
+  }
+  return fallback;
+}
+
+bool HasWord(const std::vector<std::string>& words, const std::string& word) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+class TUciSession {
+ public:
+  TUciSession(TInputLines& input, std::ostream& out) : session_(input, out), out_(out) {
+    session_.Host.OnInputDuringSearch = [this](const std::string& line) { DuringSearch(line); };
+    session_.Host.OnSearchReport = [this](const TSearchReport& report) { Info(report); };
+    session_.Host.OnMessage = [this](const std::string& text) { SendLine(out_, "info string " + text); };
+    bookStyle_ = BookStyleTick;
+  }
+
+  void Run() {
+    Identify();
+    session_.Run([this](const std::string& line) { Handle(line); });
+  }
+
+ private:
+  void Handle(const std::string& line) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty()) return;
+    const std::string& command = words[0];
+    if (command == "uci") Identify();
+    else if (command == "isready") SendLine(out_, "readyok");
+    else if (command == "ucinewgame") ExecuteCommand("new");
+    else if (command == "setoption") SetOption(line);
+    else if (command == "position") SetPosition(words);
+    else if (command == "go") Go(words);
+    else if (command == "quit") session_.Quit = true;
+    // "stop" without a search, "debug", "register", "ponderhit" and unknown commands: nothing.
+  }
+
+  // While the engine thinks: answers "isready", ends the search on "stop" and "quit"; every other
+  // command waits until the move has been sent.
+  void DuringSearch(const std::string& line) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty()) return;
+    if (words[0] == "isready") {
+      SendLine(out_, "readyok");
+    } else if (words[0] == "stop" || words[0] == "quit") {
+      stopped_ = true;
+      session_.Quit = session_.Quit || words[0] == "quit";
+      EndSearchSoon();
+    } else {
+      session_.Defer(line);
+    }
+  }
+
+  void Identify() {
+    SendLine(out_, std::string("id name ") + EngineName);
+    SendLine(out_, "id author the Morvanth team");
+    SendLine(out_, std::string("option name OwnBook type check default ") + (ownBook_ ? "true" : "false"));
+    for (const TPersonalityOption& o : PersonalityOptions)
+      SendLine(out_, std::string("option name ") + o.Name + " type spin default " + std::to_string(*o.Value) +
+                         " min " + std::to_string(PersonalityMin) + " max " + std::to_string(PersonalityMax));
+    std::string styles = std::string("option name PlayingStyle type combo default ") +
+                         (PlayingStyleTick ? Lower(PlayingStyleTick->Name) : NoPlayingStyle) + " var " + NoPlayingStyle;
+    for (const TPlayingStyle& s : PlayingStyles) styles += " var " + Lower(s.Name);
+    SendLine(out_, styles);
+    std::string books = std::string("option name BookStyle type combo default ") + bookStyle_->Name;
+    for (const TBookStyle& s : BookStyles) books += std::string(" var ") + s.Name;
+    SendLine(out_, books);
+    SendLine(out_, "uciok");
+  }
+
+  // "setoption name NAME [value VALUE]"; names and values may hold blanks.
+  void SetOption(const std::string& line) {
+    const size_t nameAt = line.find(" name ");
+    if (nameAt == std::string::npos) return;
+    const size_t valueAt = line.find(" value ", nameAt);
+    const std::string name = line.substr(nameAt + 6, valueAt == std::string::npos ? std::string::npos : valueAt - nameAt - 6);
+    const std::string value = valueAt == std::string::npos ? "" : line.substr(valueAt + 7);
+    if (SameName(name, "OwnBook")) {
+      ownBook_ = SameName(value, "true");
+      ApplyBookChoice();
+    } else if (SameName(name, "PlayingStyle")) {
+      if (const TPlayingStyle* style = FindPlayingStyle(value)) Report(ApplyPlayingStyle(*style));
+    } else if (SameName(name, "BookStyle")) {
+      if (const TBookStyle* style = FindBookStyleIgnoringCase(value)) {
+        bookStyle_ = style;
+        ApplyBookChoice();
+      }
+    } else {
+      for (const TPersonalityOption& o : PersonalityOptions) {
+        int32_t percent;
+        if (SameName(name, o.Name) && TextToInt(value, percent))
+          *o.Value = std::clamp<int32_t>(percent, PersonalityMin, PersonalityMax);
+      }
+    }
+  }
+
+  // The books of the chosen style while OwnBook is on, none otherwise.
+  void ApplyBookChoice() { Report(SetBookStyle(ownBook_ ? *bookStyle_ : *FindBookStyle("Book off"))); }
+
+  void Report(const std::string& error) {
+    if (!error.empty()) SendLine(out_, "info string " + error);
+  }
+
+  // "position startpos|fen FEN [moves M1 M2 ...]": the game from that position with those moves.
+  void SetPosition(const std::vector<std::string>& words) {
+    auto moves = std::find(words.begin(), words.end(), "moves");
+    if (words.size() > 1 && words[1] == "fen") {
+      std::string fen;
+      for (auto w = words.begin() + 2; w != moves; ++w) fen += (fen.empty() ? "" : " ") + *w;
+      const std::string error = SetPositionFromFen(fen);
+      if (!error.empty()) return Report("bad fen: " + error);
+    } else {
+      SetStartPosition();
+    }
+    if (moves == words.end()) return;
+    for (auto m = moves + 1; m != words.end(); ++m) {
+      if (!PlayProtocolMove(*m)) return Report("illegal move " + *m);
+    }
+  }
+
+  // Maps the parameters of "go" onto the time control: "infinite" (or none) and "depth" a fixed
+  // depth, "movetime" a fixed time per move, the clocks game time or moves per period.
+  void SetTimeControl(const std::vector<std::string>& words) {
+    const bool white = Position.SideToMove == White;
+    const std::string clock = white ? "wtime" : "btime";
+    if (HasWord(words, "infinite")) {
+      SdCommand("sd " + std::to_string(MaxSearchDepth));
+    } else if (const int64_t depth = GoValue(words, "depth", 0); depth > 0) {
+      SdCommand("sd " + std::to_string(depth));
+    } else if (HasWord(words, "movetime")) {
+      StCommand("st " + std::to_string(std::max<int64_t>(GoValue(words, "movetime", 0), 0) / 1000));
+    } else if (HasWord(words, clock)) {
+      // A clock already run out still gets the quickest move, not an endless search.
+      SetGameClock({std::max<int64_t>(GoValue(words, clock, 0), 0), GoValue(words, white ? "winc" : "binc", 0),
+                    static_cast<int32_t>(GoValue(words, "movestogo", 0))});
+    } else {
+      SdCommand("sd " + std::to_string(MaxSearchDepth));
+    }
+  }
+
+  void Go(const std::vector<std::string>& words) {
+    SetTimeControl(words);
+    const bool waitForStop = HasWord(words, "infinite");
+    stopped_ = false;
+    const int before = Ply;
+    const std::string move = session_.Host.EngineTurn();
+    // "go" leaves the position as "position" set it.
+    if (Ply > before) TakeBack();
+    // An infinite search answers only after "stop", even when it ended by itself.
+    std::string line;
+    while (waitForStop && !stopped_ && session_.Input.ReadLine(line)) DuringSearch(line);
+    SendLine(out_, "bestmove " + (move.empty() ? std::string("0000") : move));
+  }
+
+  void Info(const TSearchReport& r) {
+    std::string line = "info depth " + std::to_string(r.Depth) + " score ";
+    line += r.MateMoves != 0 ? "mate " + std::to_string(r.MateMoves) : "cp " + std::to_string(r.Score);
+    const int64_t ms = std::max<int64_t>(r.Ms, 1);
+    line += " nodes " + std::to_string(r.Nodes) + " nps " + std::to_string(r.Nodes * 1000 / ms) + " time " +
+            std::to_string(r.Ms);
+    if (!r.Pv.empty()) {
+      line += " pv";
+      for (const std::string& m : r.Pv) line += " " + m;
+    }
+    SendLine(out_, line);
+  }
+
+  TProtocolSession session_;
+  std::ostream& out_;
+  bool stopped_ = false;
+  bool ownBook_ = true;
+  const TBookStyle* bookStyle_;
+};
+
+}  // namespace
+
+void RunUci(TInputLines& input, std::ostream& out) { TUciSession(input, out).Run(); }
+
+}  // namespace morvanth

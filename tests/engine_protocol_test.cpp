@@ -1,0 +1,459 @@
+// The engine protocols: the clock mapping and the search-line texts in the core, then whole UCI
+// and xboard sessions with morvanth-cli, driven through its standard input and output.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/engine_clock.h"
+#include "game/search_line.h"
+#include "game/timecontrol.h"
+#include "platform/platform.h"
+#include "position/makemove.h"
+#include "position/movetext.h"
+#include "search/search.h"
+#include "test_support.h"
+
+namespace morvanth {
+namespace {
+
+// ---------------------------------------------------------------------------
+// The clock mapping
+// ---------------------------------------------------------------------------
+
+struct TClockCase {
+  const char* Name;
+  TProtocolClock Clock;
+  int Mode;
+  int32_t MoveTime;  // after UpdateMoveTime, as the engine's turn runs it
+};
+
+TEST(SetGameClockTest, BudgetsTheMoveAsTheWindowDoes) {
+  const TClockCase cases[] = {
+      {"five minutes", {300000, 0, 0}, 2, 10},
+      {"one minute plus two seconds", {60000, 2000, 0}, 2, 2 + 2},
+      {"a fraction of a second counts as none", {5999, 100, 0}, 2, 0},
+      {"an increment that no longer fits is lowered", {3000, 2000, 0}, 2, 1},
+      {"no time left", {0, 1000, 0}, 2, 0},
+      {"forty moves in five minutes", {300000, 0, 40}, 3, 150 / 40 + 150 / 30},
+      {"the last move of a period leaves a reserve", {10000, 0, 1}, 3, 4},
+  };
+  for (const TClockCase& c : cases) {
+    TimeControl = TTimeControl();
+    TimeControl.LastSearchTime = 7;  // the interface's clock already counts the last search
+    SetGameClock(c.Clock);
+    UpdateMoveTime();
+    EXPECT_EQ(TimeControl.Mode, c.Mode) << c.Name;
+    EXPECT_EQ(TimeControl.MoveTime, c.MoveTime) << c.Name;
+    EXPECT_EQ(TimeControl.DepthLimit, TimedDepthLimit) << c.Name;
+  }
+}
+
+TEST(SetGameClockTest, IncrementIsAddedToTheTimeLeft) {
+  TimeControl = TTimeControl();
+  SetGameClock({60000, 2000, 0});
+  UpdateMoveTime();
+  EXPECT_EQ(TimeControl.TimeLeft, 62);
+  EXPECT_EQ(TimeControl.MovesLeft, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Ending a search early
+// ---------------------------------------------------------------------------
+
+class ClockPlatform : public TPlatform {
+ public:
+  int64_t Now = 0;
+  int64_t NowMs() override { return Now; }
+};
+
+class EndSearchSoonTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    SetPlatform(&clock);
+    TimeControl = TTimeControl();
+    *Searcher = TSearch();
+    Searcher->Depth = 8;
+  }
+  void TearDown() override { SetPlatform(nullptr); }
+  ClockPlatform clock;
+};
+
+TEST_F(EndSearchSoonTest, LongSearchInFailLowStopsAtTheNextCheck) {
+  SdCommand("sd 36");
+  TimeControl.SearchStart = 0;
+  TimeControl.FailLowReserve = TimeControl.MoveTime;
+  TimeControl.Elapsed = 40;
+  Searcher->FailLow = true;
+  clock.Now = 45000;
+  EndSearchSoon();
+  EXPECT_EQ(TimeControl.Mode, 0);
+  EXPECT_EQ(TimeControl.MoveTime, 1);
+  EXPECT_TRUE(Searcher->TimeUp());
+  // At the end of the iteration the search measures its time again; it still stops.
+  TimeControl.Elapsed = static_cast<int32_t>(SecondsBetween(TimeControl.SearchStart, clock.Now));
+  EXPECT_TRUE(Searcher->TimeUp());
+}
+
+TEST_F(EndSearchSoonTest, YoungSearchStillThinksItsSecond) {
+  SdCommand("sd 36");
+  TimeControl.SearchStart = 10000;
+  clock.Now = 10300;
+  EndSearchSoon();
+  EXPECT_FALSE(Searcher->TimeUp());
+  clock.Now = 11000;
+  EXPECT_TRUE(Searcher->TimeUp());
+}
+
+// ---------------------------------------------------------------------------
+// Search-line texts
+// ---------------------------------------------------------------------------
+
+TEST(MateInMovesTest, CountsFullMovesFromTheRootScore) {
+  struct {
+    int Score, Depth, Moves;
+  } cases[] = {
+      {9998 + 4, 4, 1},     // the mated side moves at ply 1
+      {-(9997 + 5), 5, -1}, // mated at ply 2
+      {9999 + 6 - 3, 6, 2}, // mated at ply 3
+      {9900, 6, 0},         // the quiescence's king capture is no mate score
+      {-120, 6, 0},
+      {9999 - 2, 3, 3},     // found below the horizon (extensions): no fewer plies than the depth
+  };
+  for (const auto& c : cases) EXPECT_EQ(MateInMoves(c.Score, c.Depth), c.Moves) << c.Score << " at depth " << c.Depth;
+}
+
+class PvMoveTextsTest : public EngineTest {};
+
+TEST_F(PvMoveTextsTest, EndsAtTheSearchMarksAndKeepsThePosition) {
+  const TPosition before = Position;
+  EXPECT_EQ(PvMoveTexts("e2e4 e7e5 g1f3 [hash] "), (std::vector<std::string>{"e2e4", "e7e5", "g1f3"}));
+  EXPECT_EQ(PvMoveTexts("e2e4 e7e5 [rep] "), (std::vector<std::string>{"e2e4", "e7e5"}));
+  EXPECT_EQ(PvMoveTexts("e2e4 e2e4 "), (std::vector<std::string>{"e2e4"})) << "not legal in the line's position";
+  EXPECT_EQ(Ply, 0);
+  EXPECT_EQ(std::memcmp(&before, &Position, sizeof Position), 0);
+}
+
+TEST_F(PvMoveTextsTest, PromotionsAndCastlingAsProtocolTexts) {
+  SetFen("r3k3/1P6/8/8/8/8/8/4K2R w Kq - 0 1");
+  EXPECT_EQ(PvMoveTexts("b7a8 e8d7 e1g1 "), (std::vector<std::string>{"b7a8q", "e8d7", "e1g1"}));
+  TMove move;
+  TextToMove("b7b8", move);
+  move.Promo = Knight;
+  EXPECT_EQ(ProtocolMoveText(move), "b7b8n");
+}
+
+// ---------------------------------------------------------------------------
+// Sessions with the program
+// ---------------------------------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+
+// morvanth-cli in a fresh copy of data/, talked to through pipes. Every line it writes is kept;
+// WaitFor reads on until a line starts with the prefix or the time runs out.
+class TEngineProcess {
+ public:
+  explicit TEngineProcess(const std::filesystem::path& folder) {
+    signal(SIGPIPE, SIG_IGN);
+    std::filesystem::copy(std::string(MORVANTH_SOURCE_DIR) + "/data", folder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(toChild[0], 0);
+      dup2(fromChild[1], 1);
+      close(toChild[1]);
+      close(fromChild[0]);
+      if (chdir(folder.c_str()) == 0) execl(MORVANTH_CLI, MORVANTH_CLI, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    in_ = toChild[1];
+    out_ = fromChild[0];
+  }
+
+  ~TEngineProcess() {
+    if (in_ >= 0) close(in_);
+    if (pid_ > 0) {
+      // The end of the input ends the program; a hung one is killed.
+      const auto deadline = Clock::now() + std::chrono::seconds(10);
+      int status;
+      while (waitpid(pid_, &status, WNOHANG) == 0) {
+        if (Clock::now() > deadline) {
+          kill(pid_, SIGKILL);
+          waitpid(pid_, &status, 0);
+          break;
+        }
+        usleep(10000);
+      }
+    }
+    if (out_ >= 0) close(out_);
+  }
+
+  void Send(const std::string& line) {
+    const std::string text = line + "\n";
+    ASSERT_EQ(write(in_, text.data(), text.size()), static_cast<ssize_t>(text.size())) << line;
+  }
+
+  // The next line that starts with `prefix` (lines before it are passed over but kept), or the
+  // empty text when none came within `seconds`.
+  std::string WaitFor(const std::string& prefix, int seconds = 30) {
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+      for (; next_ < lines_.size(); ++next_) {
+        if (lines_[next_].rfind(prefix, 0) == 0) return lines_[next_++];
+      }
+      if (!ReadMore(deadline)) return "";
+    }
+  }
+
+  // Every line written so far, and those that come within `ms` milliseconds.
+  const std::vector<std::string>& LinesAfter(int ms) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+    while (ReadMore(deadline)) {
+    }
+    return lines_;
+  }
+
+  // The lines passed over or returned by the WaitFor calls so far.
+  std::vector<std::string> LinesRead() const { return {lines_.begin(), lines_.begin() + next_}; }
+
+ private:
+  bool ReadMore(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return false;
+    pollfd ready{out_, POLLIN, 0};
+    if (poll(&ready, 1, static_cast<int>(left)) <= 0) return false;
+    char chunk[4096];
+    const ssize_t n = read(out_, chunk, sizeof chunk);
+    if (n <= 0) return false;
+    buffer_.append(chunk, static_cast<size_t>(n));
+    for (size_t end; (end = buffer_.find('\n')) != std::string::npos; buffer_.erase(0, end + 1))
+      lines_.push_back(buffer_.substr(0, end));
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+  std::string buffer_;
+  std::vector<std::string> lines_;
+  size_t next_ = 0;
+};
+
+// The word after "bestmove" or "move".
+std::string MoveOf(const std::string& line) {
+  std::istringstream words(line);
+  std::string command, move;
+  words >> command >> move;
+  return move;
+}
+
+// A test that also keeps the program's position in this process, to judge the moves it answers.
+class SessionTest : public EngineTest {
+ protected:
+  // The move text names a legal move of the position set here; when `play` is set it is made.
+  ::testing::AssertionResult IsLegal(const std::string& text, bool play = false) {
+    TMove move;
+    TextToMove(text, move);
+    if (move.IsEmpty() || !IsLegalMove(move)) return ::testing::AssertionFailure() << "'" << text << "' is not legal";
+    if (play) MakeMove(move);
+    return ::testing::AssertionSuccess();
+  }
+
+  TempDir folder;
+  TEngineProcess engine{folder.Path()};
+};
+
+constexpr const char* MateInOne = "7k/5Q2/6K1/8/8/8/8/8 w - - 0 1";
+
+class UciSessionTest : public SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    engine.Send("uci");
+    ASSERT_NE(engine.WaitFor("uciok"), "");
+    engine.Send("setoption name OwnBook value false");
+  }
+};
+
+TEST_F(UciSessionTest, HandshakeNamesTheEngineAndItsOptions) {
+  const std::vector<std::string> lines = engine.LinesRead();
+  auto has = [&](const std::string& start) {
+    for (const std::string& l : lines)
+      if (l.rfind(start, 0) == 0) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("id name Morvanth 1.03"));
+  EXPECT_TRUE(has("id author the Morvanth team"));
+  EXPECT_TRUE(has("option name OwnBook type check default true"));
+  for (const char* name : {"Aggression", "Caution", "Freedom", "Restraint", "MyPawnShield", "OppoPawnShield"})
+    EXPECT_TRUE(has(std::string("option name ") + name + " type spin default ")) << name;
+  EXPECT_TRUE(has("option name PlayingStyle type combo"));
+  EXPECT_TRUE(has("option name BookStyle type combo default Normal var Book off var Normal"));
+  engine.Send("isready");
+  EXPECT_EQ(engine.WaitFor("readyok"), "readyok");
+}
+
+TEST_F(UciSessionTest, PositionWithMovesAndGoDepth) {
+  engine.Send("ucinewgame");
+  engine.Send("position startpos moves e2e4 e7e5 g1f3");
+  engine.Send("go depth 4");
+  const std::string info = engine.WaitFor("info depth 4 score cp ");
+  EXPECT_NE(info.find(" nodes "), std::string::npos) << info;
+  EXPECT_NE(info.find(" time "), std::string::npos) << info;
+  EXPECT_NE(info.find(" pv "), std::string::npos) << info;
+  const std::string best = engine.WaitFor("bestmove ");
+  ASSERT_TRUE(IsLegal("e2e4", true) && IsLegal("e7e5", true) && IsLegal("g1f3", true));
+  EXPECT_TRUE(IsLegal(MoveOf(best))) << best;
+  // "go" leaves the position as it was: the same answer again.
+  engine.Send("go depth 4");
+  EXPECT_EQ(engine.WaitFor("bestmove "), best);
+}
+
+TEST_F(UciSessionTest, IsReadyAndStopDuringAnInfiniteSearch) {
+  engine.Send("position startpos moves d2d4");
+  engine.Send("go infinite");
+  ASSERT_NE(engine.WaitFor("info depth 5 "), "");
+  engine.Send("isready");
+  ASSERT_EQ(engine.WaitFor("readyok"), "readyok");
+  for (const std::string& line : engine.LinesRead()) EXPECT_NE(line.rfind("bestmove", 0), 0u) << "before stop";
+  engine.Send("stop");
+  const std::string best = engine.WaitFor("bestmove ", 10);
+  ASSERT_TRUE(IsLegal("d2d4", true));
+  EXPECT_TRUE(IsLegal(MoveOf(best))) << best;
+  engine.Send("isready");
+  EXPECT_EQ(engine.WaitFor("readyok"), "readyok");
+}
+
+TEST_F(UciSessionTest, FindsTheMateInOne) {
+  engine.Send(std::string("position fen ") + MateInOne);
+  engine.Send("go depth 3");
+  EXPECT_NE(engine.WaitFor("info depth 3 score mate 1 "), "");
+  const std::string best = engine.WaitFor("bestmove ");
+  SetFen(MateInOne);
+  ASSERT_TRUE(IsLegal(MoveOf(best), true)) << best;
+  EXPECT_TRUE(IsMate()) << best;
+}
+
+TEST_F(UciSessionTest, NoLegalMoveGivesTheNullMove) {
+  for (const char* fen : {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "5Q1k/8/6K1/8/8/8/8/8 b - - 1 1"}) {
+    engine.Send(std::string("position fen ") + fen);
+    engine.Send("go wtime 1000 btime 1000");
+    EXPECT_EQ(engine.WaitFor("bestmove "), "bestmove 0000") << fen;
+  }
+}
+
+TEST_F(UciSessionTest, ClockedSearchAnswersInTime) {
+  engine.Send("position startpos");
+  const auto start = Clock::now();
+  engine.Send("go wtime 3000 btime 3000 winc 0 binc 0");
+  const std::string best = engine.WaitFor("bestmove ", 10);
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(3000)) << "within the clock's three seconds";
+  EXPECT_TRUE(IsLegal(MoveOf(best))) << best;
+}
+
+class XboardSessionTest : public SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    engine.Send("xboard");
+    engine.Send("protover 2");
+    features = engine.WaitFor("feature ");
+    engine.Send("new");
+  }
+  std::string features;
+};
+
+TEST_F(XboardSessionTest, FeaturesAndPing) {
+  for (const char* f : {"setboard=1", "usermove=1", "ping=1", "time=1", "colors=0", "sigint=0", "sigterm=0",
+                        "myname=\"Morvanth 1.03\"", "done=1"})
+    EXPECT_NE(features.find(f), std::string::npos) << f << " in " << features;
+  engine.Send("ping 5");
+  EXPECT_EQ(engine.WaitFor("pong"), "pong 5");
+}
+
+TEST_F(XboardSessionTest, AnswersTheOpponentsMoveWithThinkingOutput) {
+  engine.Send("sd 4");
+  engine.Send("post");
+  engine.Send("usermove e2e5");
+  EXPECT_EQ(engine.WaitFor("Illegal move"), "Illegal move: e2e5");
+  engine.Send("usermove e2e4");
+  const std::string thinking = engine.WaitFor("4 ");
+  std::istringstream fields(thinking);
+  int depth, score, centiseconds, nodes;
+  std::string firstMove;
+  EXPECT_TRUE(fields >> depth >> score >> centiseconds >> nodes >> firstMove) << thinking;
+  const std::string move = engine.WaitFor("move ");
+  ASSERT_TRUE(IsLegal("e2e4", true));
+  EXPECT_TRUE(IsLegal(MoveOf(move))) << move;
+}
+
+TEST_F(XboardSessionTest, MoveNowEndsTheSearch) {
+  engine.Send("st 120");
+  engine.Send("post");
+  engine.Send("go");
+  ASSERT_NE(engine.WaitFor("5 "), "");
+  const auto asked = Clock::now();
+  engine.Send("?");
+  const std::string move = engine.WaitFor("move ", 10);
+  EXPECT_LT(Clock::now() - asked, std::chrono::seconds(5));
+  EXPECT_TRUE(IsLegal(MoveOf(move))) << move;
+}
+
+TEST_F(XboardSessionTest, MateIsPlayedAndAnnounced) {
+  engine.Send("force");
+  engine.Send(std::string("setboard ") + MateInOne);
+  engine.Send("sd 3");
+  engine.Send("go");
+  const std::string move = engine.WaitFor("move ");
+  EXPECT_EQ(engine.WaitFor("1-0"), "1-0 {White mates}");
+  SetFen(MateInOne);
+  ASSERT_TRUE(IsLegal(MoveOf(move), true)) << move;
+  EXPECT_TRUE(IsMate());
+}
+
+TEST_F(XboardSessionTest, ForceDuringTheSearchDropsTheMove) {
+  engine.Send("st 120");
+  engine.Send("post");
+  engine.Send("go");
+  ASSERT_NE(engine.WaitFor("5 "), "");
+  engine.Send("force");
+  engine.Send("ping 9");
+  ASSERT_EQ(engine.WaitFor("pong", 10), "pong 9");
+  for (const std::string& line : engine.LinesRead()) EXPECT_NE(line.rfind("move", 0), 0u) << line;
+  // The game is still at its start: White's move is legal for the opponent.
+  engine.Send("usermove e2e4");
+  engine.Send("ping 10");
+  EXPECT_EQ(engine.WaitFor("pong", 10), "pong 10");
+  for (const std::string& line : engine.LinesRead()) EXPECT_NE(line.rfind("Illegal", 0), 0u) << line;
+}
+
+TEST_F(SessionTest, ConsoleSavesTheGameAsPgn) {
+  engine.Send("stop");
+  engine.Send("e2e4");
+  engine.Send("savepgn game.pgn");
+  engine.Send("savepgn");
+  EXPECT_EQ(engine.WaitFor("error: "), "error: usage: savepgn FILE");
+  std::ifstream file(folder.File("game.pgn"));
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_NE(text.str().find("[Result \"*\"]"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("1. e4 *"), std::string::npos) << text.str();
+}
+
+}  // namespace
+}  // namespace morvanth
