@@ -149,7 +149,9 @@ bool TSearch::TimeUp() {
     return false;
   }
   SearchAborted = true;
-  if (int64_t{tc.MoveTime} * 10 >= tc.Elapsed) return true;
+  // A zero or negative move time is an instant budget: it must end the search, never look like
+  // a clock jump, or the search would restart its count at every poll and never stop.
+  if (int64_t{std::max(tc.MoveTime, 0)} * 10 >= tc.Elapsed) return true;
   // The last measured time is far beyond the budget (the clock jumped): start the count again.
   tc.SearchStart = tc.LastReading;
   SearchAborted = false;

@@ -11,6 +11,9 @@ namespace morvanth {
 // "Restore original".
 constexpr const char* SettingsFileName = "morvanth.ini";
 
+// The largest settings-format file that is read (the shipped ones hold a few kilobytes).
+constexpr uintmax_t MaxSettingsFileBytes = 1 << 20;
+
 // The characters after the first "<" of the line up to the next ">" (or the line's end); the
 // empty text when the line has no "<".
 std::string TextValue(std::string_view line);
@@ -28,7 +31,8 @@ void ApplySettingsLine(const std::string& line);
 
 // Applies a settings-format file line by line (leading blanks and control characters removed),
 // then asks the host for its full redraw, also when the file is missing. Returns the empty text,
-// or why the file could not be read.
+// or why the file could not be read; a file that is no regular file or larger than
+// MaxSettingsFileBytes is not read at all.
 std::string ReadSettingsFile(const std::string& fileName);
 
 // Every line the settings file holds for the current values, without line ends.

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include "book/book.h"
@@ -105,6 +106,20 @@ std::string CleanLine(const std::string& raw) {
   return raw.substr(begin, end - begin);
 }
 
+// A settings-format file is a few kilobytes; reading a huge one (or an endless device) would
+// hold it in memory as one line. Such a file is refused before anything is applied.
+std::string CheckReadableSize(const std::string& fileName) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(fileName, ec);
+  if (!fs::exists(status)) return "";  // reported as missing when opened
+  if (!fs::is_regular_file(status)) return "cannot read " + fileName + ": not a file";
+  const uintmax_t size = fs::file_size(fileName, ec);
+  if (ec || size > MaxSettingsFileBytes) return "cannot read " + fileName + ": larger than " +
+                                                std::to_string(MaxSettingsFileBytes) + " bytes";
+  return "";
+}
+
 }  // namespace
 
 std::string TextValue(std::string_view line) {
@@ -125,7 +140,11 @@ void ApplySettingsLine(const std::string& line) {
 }
 
 std::string ReadSettingsFile(const std::string& fileName) {
-  std::string error;
+  std::string error = CheckReadableSize(fileName);
+  if (!error.empty()) {
+    Platform().RefreshBoard();
+    return error;
+  }
   std::ifstream in(fileName, std::ios::binary);
   if (!in) error = "cannot open " + fileName;
   for (std::string line; std::getline(in, line);) ApplySettingsLine(CleanLine(line));

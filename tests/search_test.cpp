@@ -397,6 +397,17 @@ TEST_F(SearchTest, TheFirstThreeIterationsAreNeverStopped) {
   EXPECT_FALSE(RootBestMove.IsEmpty());
 }
 
+TEST_F(SearchTest, AZeroOrNegativeMoveTimeEndsTheSearchInTheFourthIteration) {
+  // With a budget below zero, ten budgets are below any elapsed time: the search used to take
+  // every poll for a clock jump, restart its count and run on to the depth limit.
+  for (const char* command : {"st 0", "st -1", "st -2147483648"}) {
+    StCommand(command);
+    S().Think(8);
+    EXPECT_EQ(S().Depth, 4) << command;
+    EXPECT_TRUE(SearchAborted) << command;
+  }
+}
+
 TEST_F(SearchTest, GameTimeStartsNoIterationAfterEightyPercent) {
   for (const char* command : {"level 0 10 0", "level 40 20 0", "st 20"}) {
     command[1] == 't' ? StCommand(command) : ParseLevel(command);

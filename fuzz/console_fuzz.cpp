@@ -1,0 +1,39 @@
+// Console lines (RunConsoleLine): every command of the console program, and every other line as
+// a game command. Commands that only cost time by design (perft and divide deeper than 3, bench,
+// building the books) are left out.
+#include <sstream>
+
+#include "cli/console.h"
+#include "fuzz/fuzz_support.h"
+#include "game/textnumbers.h"
+
+using namespace morvanth;
+
+namespace {
+
+constexpr size_t MaxLines = 32;
+constexpr int32_t MaxPerftDepth = 3;
+
+bool CostsOnlyTime(const std::string& line) {
+  std::istringstream words(line);
+  std::string name, arg;
+  words >> name >> arg;
+  if (name == "bench" || name == "bookbuild") return true;
+  if (name != "perft" && name != "divide") return false;
+  int32_t depth;
+  return !TextToInt(arg, depth) || depth > MaxPerftDepth;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::StartOnce();
+  fuzz::ResetGame();
+  std::ostringstream out;
+  for (const std::string& line : fuzz::Lines(data, size, MaxLines)) {
+    if (CostsOnlyTime(line)) continue;
+    if (!RunConsoleLine(line, out)) break;
+    out.str("");
+  }
+  return 0;
+}

@@ -1,0 +1,52 @@
+// FEN text: a refused FEN leaves the position alone; an accepted one gives a consistent
+// position whose moves can be made and taken back, which evaluates, and whose own FEN reads
+// back to the same FEN.
+#include <cstdlib>
+
+#include "eval/eval.h"
+#include "fuzz/fuzz_support.h"
+#include "position/consistency.h"
+#include "position/fen.h"
+#include "position/makemove.h"
+#include "position/movegen.h"
+#include "position/movetext.h"
+#include "position/position.h"
+
+using namespace morvanth;
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+void PlayEveryMove() {
+  GenerateMoves();
+  const TMoveList moves = MoveList;
+  for (int i = 1; i <= moves.Count; ++i) {
+    MakeMove(moves.Moves[i]);
+    Check(PositionInconsistency() == nullptr);
+    (void)Eval->Evaluate(false);
+    UnmakeMove();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::StartOnce();
+  SetStartPosition();
+  const std::string before = PositionToFen();
+  if (!SetPositionFromFen(fuzz::Text(data, size)).empty()) {
+    Check(PositionToFen() == before);
+    return 0;
+  }
+  Check(PositionInconsistency() == nullptr);
+  const std::string fen = PositionToFen();
+  (void)PositionToText();
+  (void)Eval->Evaluate(false);
+  PlayEveryMove();
+  Check(PositionToFen() == fen);
+  Check(SetPositionFromFen(fen).empty() && PositionToFen() == fen);
+  return 0;
+}
