@@ -1,5 +1,7 @@
 #include "eval/parameters.h"
 
+#include <algorithm>
+
 #include "eval/weights.h"
 
 namespace morvanth {
@@ -125,8 +127,14 @@ int32_t GetParameter(const TEvalParameter& p, const TEval& eval) {
 }
 
 void SetParameter(const TEvalParameter& p, TEval& eval, int32_t value) {
+  if (p.Switch) {
+    eval.*p.Switch = value != 0 ? 1 : 0;
+    return;
+  }
+  // A value from a settings file may be any 32-bit number; the evaluation's sums and products
+  // must not overflow, so each value is held to its editor limits or to the free bound.
+  value = p.Bounded ? std::clamp(value, p.Min, p.Max) : std::clamp(value, -MaxFreeParameter, MaxFreeParameter);
   if (p.Integer) eval.*p.Integer = value;
-  else if (p.Switch) eval.*p.Switch = value != 0 ? 1 : 0;
   else *p.Personality = value;
 }
 

@@ -1,5 +1,6 @@
 #include "game/commands.h"
 
+#include <cstring>
 #include <iostream>
 
 #include "game/gameflow.h"
@@ -28,9 +29,13 @@ void Go(const std::string&, std::ostream&) {
 }
 
 void New(const std::string&, std::ostream&) {
+  const TPosition previousStart = PositionStack[0];
   NewGameReset();
   History->Clear();
   SetStartPosition();
+  // The previous game's moves stay replayable only from the position they were played from: a
+  // game set up from a FEN cannot be redone from the start position.
+  if (std::memcmp(&previousStart, &PositionStack[0], sizeof previousStart) != 0) RedoLimit = 0;
 }
 
 // One keyword of ExecuteCommand: what it runs and whether that changes the game (refused while

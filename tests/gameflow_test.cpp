@@ -6,6 +6,7 @@
 #include "eval/weights.h"
 #include "game/gameflow.h"
 #include "game_fixture.h"
+#include "position/fen.h"
 #include "position/hashkeys.h"
 #include "position/movetext.h"
 #include "search/search.h"
@@ -183,6 +184,19 @@ TEST_F(GameFlowTest, NewGameKeepsTimeControlRedoLimitAndBookCount) {
   // The previous game's moves can be replayed until the first move of the new one.
   StepForward();
   EXPECT_EQ(Ply, 1);
+}
+
+TEST_F(GameFlowTest, AGameFromAFenCannotBeRedoneAfterANewGame) {
+  // Its moves replayed from the start position would put the castling king and rook on the
+  // bishop and knight.
+  ASSERT_EQ(SetPositionFromFen("4k3/8/8/8/8/8/8/4K2R w K - 0 1"), "");
+  Play({"e1g1"});
+  NewGame();
+  EXPECT_EQ(RedoLimit, 0);
+  StepForwardAll();
+  EXPECT_EQ(Ply, 0);
+  EXPECT_EQ(CheckPosition(), "");
+  EXPECT_EQ(Position.PieceOn(SquareOf(5, 0)).PieceType, Bishop);
 }
 
 TEST_F(GameFlowTest, BooksAreAskedOnlyWhileOutOfBookCountIsAtMostFive) {
