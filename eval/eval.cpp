@@ -28,6 +28,8 @@ bool IsKingZoneStep(int diff, bool up) {
 }  // namespace
 
 TEval::TEval() {
+  std::memset(ZoneUpSet, 0, sizeof ZoneUpSet);
+  std::memset(ZoneDownSet, 0, sizeof ZoneDownSet);
   for (int a = 0; a < 128; ++a) {
     for (int b = 0; b < 128; ++b) {
       Closeness[a][b] = 7 - std::abs(FileOf(a) - FileOf(b)) - std::abs(RankOf(a) - RankOf(b));
@@ -35,6 +37,8 @@ TEval::TEval() {
       const bool onBoard = IsOnBoard(a) && IsOnBoard(b);
       ZoneUp[a][b] = onBoard && IsKingZoneStep(a - b, true);
       ZoneDown[a][b] = onBoard && IsKingZoneStep(a - b, false);
+      if (ZoneUp[a][b]) ZoneUpSet[b] |= SquareBit(a);
+      if (ZoneDown[a][b]) ZoneDownSet[b] |= SquareBit(a);
     }
   }
   for (const TEvalParameter& p : EvalParameters())

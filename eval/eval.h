@@ -76,6 +76,11 @@ class TEval {
   // The king-zone ray scan from sq along step; adds weight to the side's pressure for every zone
   // square it reaches and returns whether it reached one.
   template <int C> bool ZoneRayScan(int sq, int step, int32_t weight);
+  // The zone squares on the ray from sq along step up to the board's edge (eval/zone_scan.h): none
+  // means the king-zone ray scan of that ray finds nothing.
+  template <int C> inline uint64_t ZoneAhead(int sq, int step) const;
+  // ZoneRayScan, skipped for a ray that never meets the zone (what the piece terms call).
+  template <int C> inline bool ZoneRayHit(int sq, int step, int32_t weight);
 
   // --- Endgame rules ---
   int EndgameClass() const;
@@ -93,6 +98,10 @@ class TEval {
   // (ZoneUp) or below (ZoneDown) it.
   uint8_t ZoneUp[128][128];
   uint8_t ZoneDown[128][128];
+  // The same zones as sets of squares (bit 8 * rank + file), one per king square: a scan tells at
+  // once whether its ray meets the zone at all, and where its last zone square lies.
+  uint64_t ZoneUpSet[128];
+  uint64_t ZoneDownSet[128];
   // 4./5. Direct-replacement caches indexed by HashIndex.
   TCacheEntry EvalCache[HashSize];
   TCacheEntry PawnCache[HashSize];

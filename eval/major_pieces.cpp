@@ -4,6 +4,7 @@
 
 #include "eval/eval.h"
 #include "eval/side.h"
+#include "eval/zone_scan.h"
 #include "position/movegen.h"
 
 namespace morvanth {
@@ -75,8 +76,8 @@ int32_t TEval::RookTerm(int sq) {
   // The king zone along the file when near the king's file, else along the rank when near its rank.
   const int k = S::EnemyKingSquare();
   const bool fileClose = IsFileClose(sq, k);
-  bool hit = fileClose && (ZoneRayScan<C>(sq, S::Up, R_ATTACKS_K) || ZoneRayScan<C>(sq, -S::Up, R_ATTACKS_K));
-  if (!hit && IsRankClose(sq, k)) hit = ZoneRayScan<C>(sq, 1, R_ATTACKS_K) || ZoneRayScan<C>(sq, -1, R_ATTACKS_K);
+  bool hit = fileClose && (ZoneRayHit<C>(sq, S::Up, R_ATTACKS_K) || ZoneRayHit<C>(sq, -S::Up, R_ATTACKS_K));
+  if (!hit && IsRankClose(sq, k)) hit = ZoneRayHit<C>(sq, 1, R_ATTACKS_K) || ZoneRayHit<C>(sq, -1, R_ATTACKS_K);
   if (hit) Attackers<C>() += 1;
 
   const int file = FileOf(sq);
@@ -101,11 +102,11 @@ int32_t TEval::QueenTerm(int sq) {
   const int k = S::EnemyKingSquare();
   int32_t v = Closeness[sq][k] * Q_DIST_K + Q_VALUE;
 
-  bool hit = IsFileClose(sq, k) && (ZoneRayScan<C>(sq, S::Up, Q_ATTACKS_K) || ZoneRayScan<C>(sq, -S::Up, Q_ATTACKS_K));
-  if (!hit && IsRankClose(sq, k)) hit = ZoneRayScan<C>(sq, 1, Q_ATTACKS_K) || ZoneRayScan<C>(sq, -1, Q_ATTACKS_K);
+  bool hit = IsFileClose(sq, k) && (ZoneRayHit<C>(sq, S::Up, Q_ATTACKS_K) || ZoneRayHit<C>(sq, -S::Up, Q_ATTACKS_K));
+  if (!hit && IsRankClose(sq, k)) hit = ZoneRayHit<C>(sq, 1, Q_ATTACKS_K) || ZoneRayHit<C>(sq, -1, Q_ATTACKS_K);
   for (int step : {S::Up + 1, S::Up - 1, -S::Up + 1, -S::Up - 1}) {
     if (hit) break;
-    hit = ZoneRayScan<C>(sq, step, Q_ATTACKS_K);
+    hit = ZoneRayHit<C>(sq, step, Q_ATTACKS_K);
   }
   if (hit) Attackers<C>() += 1;
 

@@ -2,6 +2,7 @@
 // whether one enemy pawn move can attack a square.
 #include "eval/eval.h"
 #include "eval/side.h"
+#include "eval/zone_scan.h"
 
 namespace morvanth {
 
@@ -14,18 +15,18 @@ constexpr int32_t BishopThreatValues[7] = {0, 0, 5, 0, 15, 25, 0};
 }  // namespace
 
 // The scan looks through empty squares, through pieces that move along the ray (a battery) and
-// through one other piece, but its own pawn or a second blocker ends it.
+// through one other piece, but its own pawn or a second blocker ends it. Only the zone squares on
+// the ray add pressure, so the walk ends after the last of them (or at once when there is none).
 template <int C>
 bool TEval::ZoneRayScan(int sq, int step, int32_t weight) {
-  using S = TSide<C>;
-  const auto& zone = C == White ? ZoneDown : ZoneUp;
-  const int k = S::EnemyKingSquare();
+  uint64_t zoneAhead = ZoneAhead<C>(sq, step);
   int blockers = 0;
   bool hit = false;
-  for (int t = sq + step; IsOnBoard(t); t += step) {
-    if (zone[t][k]) {
+  for (int t = sq + step; zoneAhead != 0; t += step) {
+    if (zoneAhead & SquareBit(t)) {
       Pressure<C>() += weight;
       hit = true;
+      zoneAhead &= ~SquareBit(t);
     }
     const TPieceEntry& p = Position.PieceOn(t);
     if (p.PieceType == NoPiece) continue;
@@ -131,7 +132,7 @@ int32_t TEval::BishopTerm(int sq) {
   for (int step : steps) free += BishopRay<C>(sq, step);
   Mobility<C>() += BishopMobilityTable[free];
   for (int step : steps) {
-    if (ZoneRayScan<C>(sq, step, B_ATTACKS_K)) {
+    if (ZoneRayHit<C>(sq, step, B_ATTACKS_K)) {
       Attackers<C>() += 1;
       break;
     }

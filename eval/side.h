@@ -4,6 +4,8 @@
 // TSide<C> turns it into the term of either colour: ranks are mirrored for Black (square
 // XOR 0x70, "up" is -16), files stay, and the initial bishops pair up by square colour.
 
+#include <cstdint>
+
 #include "eval/square_tables.h"
 #include "position/position.h"
 
@@ -37,6 +39,9 @@ constexpr int CountCell(int colour, int type) {
   return whiteCells[type] + (colour == White ? 0 : 1);
 }
 constexpr int MaterialCell(int colour) { return colour == White ? WhitePieceMaterial : BlackPieceMaterial; }
+
+// The bit of an on-board square in a 64-square set: 8 * rank + file (16 * rank + 2 * file halved).
+constexpr uint64_t SquareBit(int sq) { return uint64_t{1} << ((sq + (sq & 7)) >> 1); }
 
 // Walks from sq along step over empty squares; returns the first square that is occupied or off
 // the board, and counts the empty squares passed into `empty`.

@@ -47,18 +47,29 @@ inline uint32_t TableCell(int square, int slot) {
   return reinterpret_cast<const uint32_t*>(RandomTable)[square * 12 + slot];
 }
 
-// The key of one piece-list entry, 0 for a captured piece. Branch-free, because the search computes
-// keys at every node and captured pieces come and go unpredictably: the cell is read for a captured
-// piece too and its value masked away. The slot is Black pawn..king 0..5, White pawn..king 6..11.
-inline uint32_t PieceKey(const TPieceEntry& e) {
-  const uint32_t onBoard = 0u - static_cast<uint32_t>(e.Square != NoSquare);
-  return TableCell(e.Square, e.PieceType - 1 + 6 * e.Colour) & onBoard;
+// The keys of the pieces numbered first..last, all of one colour whose slots start at
+// `firstSlot` (Black pawn..king 0..5, White 6..11); a captured piece adds nothing. Branch-free,
+// because the search computes keys at every node and captures come and go unpredictably: the cell
+// is read for a captured piece too and its value dropped.
+inline uint32_t PieceKeys(const TPosition& p, int first, int last, int firstSlot) {
+  uint32_t k = 0;
+  for (int n = first; n <= last; ++n) {
+    const TPieceEntry& e = p.Piece(n);
+    const uint32_t cell = TableCell(e.Square, e.PieceType - 1 + firstSlot);
+    k ^= e.Square != NoSquare ? cell : 0;
+  }
+  return k;
 }
 
-// A pawn's key in its colour's pawn slot, 0 for any other piece or a captured pawn.
-inline uint32_t PawnKey(const TPieceEntry& e, int slot) {
-  const uint32_t isPawn = 0u - static_cast<uint32_t>(e.PieceType == Pawn && e.Square != NoSquare);
-  return TableCell(e.Square, slot) & isPawn;
+// The same for the pawns among them, in the colour's pawn slot.
+inline uint32_t PawnKeys(const TPosition& p, int first, int last, int pawnSlot) {
+  uint32_t k = 0;
+  for (int n = first; n <= last; ++n) {
+    const TPieceEntry& e = p.Piece(n);
+    const uint32_t cell = TableCell(e.Square, pawnSlot);
+    k ^= e.PieceType == Pawn && e.Square != NoSquare ? cell : 0;
+  }
+  return k;
 }
 
 }  // namespace
@@ -66,8 +77,7 @@ inline uint32_t PawnKey(const TPieceEntry& e, int slot) {
 uint32_t HashKey() {
   const TPosition& p = Position;
   uint32_t k = p.SideToMove == White ? 0 : BlackToMoveKey;
-  for (int n = -16; n <= -1; ++n) k ^= PieceKey(p.Piece(n));
-  for (int n = 1; n <= 16; ++n) k ^= PieceKey(p.Piece(n));
+  k ^= PieceKeys(p, -16, -1, 0) ^ PieceKeys(p, 1, 16, 6);
   if (p.Board[WhiteKingMoved] == 0) {
     if (p.Board[WhiteKingRookMoved] == 0) k ^= static_cast<uint32_t>(RandomTable[9][11]);
     if (p.Board[WhiteQueenRookMoved] == 0) k ^= static_cast<uint32_t>(RandomTable[10][11]);
@@ -87,8 +97,7 @@ uint32_t PawnHashKey() {
   if (whiteLow) k ^= 0xBADC0DEu;
   if (blackLow) k ^= 0xA1EB1DAu;
   if (p.Board[WhitePieceMaterial] == -16 && p.Board[BlackPieceMaterial] == -16) k ^= 0xDEADBEEu;
-  for (int n = -16; n <= -8; ++n) k ^= PawnKey(p.Piece(n), 0);
-  for (int n = 8; n <= 16; ++n) k ^= PawnKey(p.Piece(n), 6);
+  k ^= PawnKeys(p, -16, -8, 0) ^ PawnKeys(p, 8, 16, 6);
   k ^= static_cast<uint32_t>(RandomTable[WhiteKingSquare()][11]) ^ static_cast<uint32_t>(RandomTable[BlackKingSquare()][5]);
   if (whiteLow) k ^= static_cast<uint32_t>(RandomTable[8][11]);
   if (blackLow) k ^= static_cast<uint32_t>(RandomTable[8][5]);

@@ -67,15 +67,6 @@ bool PawnProtected(int sq) {
 
 bool SameColourPawns(int colour, int a, int b) { return IsPiece(colour, Pawn, a) && IsPiece(colour, Pawn, b); }
 
-bool MovesAlong(int type, int step) {
-  switch (type) {
-    case Bishop: return step == 17 || step == 15 || step == -15 || step == -17;
-    case Rook: return step == 16 || step == -16 || step == 1 || step == -1;
-    case Queen: return true;
-    default: return false;
-  }
-}
-
 void InitPieceColours() {
   for (int n = -16; n <= 16; ++n) {
     TPieceEntry& e = Position.Piece(n);

@@ -165,7 +165,15 @@ inline bool NoPiecesLeft() {
 }
 bool PawnProtected(int sq);
 bool SameColourPawns(int colour, int a, int b);
-bool MovesAlong(int type, int step);
+// A piece of `type` moves along `step` (a bishop or queen on a diagonal, a rook or queen on a line).
+constexpr bool MovesAlong(int type, int step) {
+  switch (type) {
+    case Bishop: return step == 17 || step == 15 || step == -15 || step == -17;
+    case Rook: return step == 16 || step == -16 || step == 1 || step == -1;
+    case Queen: return true;
+    default: return false;
+  }
+}
 constexpr bool WhitePawnCaptureStep(int step) { return step == 17 || step == 15; }
 constexpr bool BlackPawnCaptureStep(int step) { return step == -15 || step == -17; }
 
