@@ -133,7 +133,7 @@ void SetParameter(const TEvalParameter& p, TEval& eval, int32_t value) {
   }
   // A value from a settings file may be any 32-bit number; the evaluation's sums and products
   // must not overflow, so each value is held to its editor limits or to the free bound.
-  value = p.Bounded ? std::clamp(value, p.Min, p.Max) : std::clamp(value, -MaxFreeParameter, MaxFreeParameter);
+  value = std::clamp(value, -MaxFreeParameter, MaxFreeParameter);
   if (p.Integer) eval.*p.Integer = value;
   else *p.Personality = value;
 }

@@ -39,11 +39,11 @@ const TEvalParameter* FindEvalParameterByName(std::string_view name);
 
 // The current value (a switch reads 0 or 1); personality values live outside `eval`.
 int32_t GetParameter(const TEvalParameter& p, const TEval& eval);
-// The largest magnitude a parameter without editor limits takes: a hundred queens.
+// The largest magnitude any parameter takes, so that no evaluation term overflows. Values outside
+// an editor's range stay as they are until the editor shows them (it limits them then).
 constexpr int32_t MaxFreeParameter = 100000;
 
-// Stores a value held to the parameter's editor limits, or to +-MaxFreeParameter when it has none
-// (a switch is on for any value but 0).
+// Stores a value held to +-MaxFreeParameter (a switch is on for any value but 0).
 void SetParameter(const TEvalParameter& p, TEval& eval, int32_t value);
 
 }  // namespace morvanth

@@ -184,8 +184,8 @@ TEST_F(SettingsTest, NumberLines) {
       {"CHESS_FONT_SIZE 30", "CHESS_FONT_SIZE", 30},
       {"LIGHT_SQUARES=255", "LIGHT_SQUARES", 255},
       {"TEMPO 5 CAUTION", "TEMPO", 5},
-      // A value beyond the parameter's limits is held to them.
-      {"TEMPO 5 CAUTION", "CAUTION", 50},
+      // Both keys are in the line, so both take its first number.
+      {"TEMPO 5 CAUTION", "CAUTION", 5},
       {"KNIGHT HINDERS -9", "KNIGHT_HINDERS_C", -9},
       {"KNIGHT_HINDERS_C -9", "KNIGHT_HINDERS_C", -9},
       {"B_TRAP_A7 -100", "B_TRAP_A7", -100},
