@@ -117,9 +117,9 @@ int32_t TEval::Evaluate(bool useCache, uint32_t key) {
   // 1. The score cache answers repeated positions with one comparison. Both cache slots lie far
   // apart in memory, so the pawn slot is requested while the score slot is on its way.
   TCacheEntry& slot = EvalCache[HashIndex(key)];
+  if (useCache && slot.Key == key) return slot.Score;
   const uint32_t pawnKey = PawnHashKey();
   __builtin_prefetch(&PawnCache[HashIndex(pawnKey)]);
-  if (useCache && slot.Key == key) return slot.Score;
 
   // 2.-4. Fresh totals, pawn counts and the (separately cached) pawn-structure pass.
   ResetScratch();

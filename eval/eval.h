@@ -37,6 +37,8 @@ class TEval {
   int32_t Evaluate(bool useCache);
   // The same for a caller that already holds the position's HashKey (the search does at its nodes).
   int32_t Evaluate(bool useCache, uint32_t key);
+  // Requests the score-cache slot of a key from memory ahead of an evaluation that will need it.
+  void PrefetchCacheSlot(uint32_t key) const { __builtin_prefetch(&EvalCache[HashIndex(key)]); }
 
   // 0 for 0 or 1 attackers; pressure x1, x2, x4, x8 for 2, 3, 4, 5 or more attackers.
   static int32_t AttackValue(int32_t attackers, int32_t pressure);

@@ -1,5 +1,7 @@
 // Knights and bishops, and the machinery all pieces share: the king-zone ray scan and the test
 // whether one enemy pawn move can attack a square.
+#include <bit>
+
 #include "eval/eval.h"
 #include "eval/side.h"
 #include "eval/zone_scan.h"
@@ -58,11 +60,7 @@ bool TEval::IsPawnAttackable(int sq) const {
 template <int C>
 bool TEval::KnightScan(int sq) {
   using S = TSide<C>;
-  // A knight approaches the king from the side it faces: the zone row behind the enemy king.
-  const auto& zone = C == White ? ZoneUp : ZoneDown;
-  const int k = S::EnemyKingSquare();
   int count = 0;
-  bool zoneHit = false;
   for (int offset : KnightOffsets) {
     const int t = sq + offset;
     if (!IsOnBoard(t)) continue;
@@ -72,14 +70,14 @@ bool TEval::KnightScan(int sq) {
       ++count;
       Mobility<C>() += KNIGHT_MOB_UNIT;
     }
-    if (zone[t][k]) {
-      Pressure<C>() += N_ATTACKS_K;
-      zoneHit = true;
-    }
   }
   if (count == 0) Mobility<C>() -= 6;
   else if (count == 1) Mobility<C>() -= 2;
-  return zoneHit;
+  // A knight approaches the king from the side it faces: the zone row behind the enemy king.
+  const uint64_t zone = (C == White ? ZoneUpSet : ZoneDownSet)[S::EnemyKingSquare()];
+  const int zoneSquares = std::popcount(KnightSquares.Squares[sq] & zone);
+  Pressure<C>() += zoneSquares * N_ATTACKS_K;
+  return zoneSquares > 0;
 }
 
 template <int C>

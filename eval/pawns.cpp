@@ -170,8 +170,13 @@ int32_t TEval::PawnPlacement(int sq) {
   using S = TSide<C>;
   // A pawn attacking a piece wins material or time.
   static constexpr int32_t threatValues[7] = {0, 0, 30, 30, 50, 90, 0};
-  for (int t : {sq + S::Up + 1, sq + S::Up - 1})
-    if (IsOnBoard(t) && Position.PieceOn(t).Colour == S::Them) Threats<C>() += threatValues[Position.PieceOn(t).PieceType];
+  const auto threaten = [this](int t) {
+    if (!IsOnBoard(t)) return;
+    const TPieceEntry& p = Position.PieceOn(t);
+    if (p.Colour == S::Them) Threats<C>() += threatValues[p.PieceType];
+  };
+  threaten(sq + S::Up + 1);
+  threaten(sq + S::Up - 1);
 
   switch (S::Sq(sq)) {
     // A knight on c3 in front of the c-pawn keeps it from supporting d4.

@@ -1,8 +1,8 @@
 #pragma once
 
-// Where a ray meets the enemy king's zone. Most rays of a bishop, rook or queen never come near
-// the enemy king, and the king-zone ray scan of such a ray finds nothing; one table lookup tells
-// so before the scan is called.
+// Where a ray or a knight's jumps meet the enemy king's zone. Most rays of a bishop, rook or queen
+// never come near the enemy king, and the king-zone ray scan of such a ray finds nothing; one table
+// lookup tells so before the scan is called. A knight's zone squares are counted the same way.
 
 #include <cstdint>
 
@@ -37,6 +37,19 @@ struct TRaySquares {
   constexpr uint64_t Ray(int sq, int step) const { return Squares[Direction(step)][sq]; }
 };
 inline constexpr TRaySquares RaySquares;
+
+// The squares a knight on a square reaches.
+struct TKnightSquares {
+  uint64_t Squares[128] = {};
+  constexpr TKnightSquares() {
+    constexpr int steps[8] = {18, -18, 33, -33, 31, -31, 14, -14};
+    for (int sq = 0; sq < 128; ++sq)
+      if (IsOnBoard(sq))
+        for (int step : steps)
+          if (IsOnBoard(sq + step)) Squares[sq] |= SquareBit(sq + step);
+  }
+};
+inline constexpr TKnightSquares KnightSquares;
 
 template <int C>
 inline uint64_t TEval::ZoneAhead(int sq, int step) const {

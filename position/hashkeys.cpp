@@ -11,8 +11,6 @@ int32_t RandomTable[128][12];
 
 namespace {
 
-constexpr uint32_t BlackToMoveKey = 1234567890u;
-
 bool ReadRandomTable(const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
@@ -78,13 +76,18 @@ uint32_t HashKey() {
   const TPosition& p = Position;
   uint32_t k = p.SideToMove == White ? 0 : BlackToMoveKey;
   k ^= PieceKeys(p, -16, -1, 0) ^ PieceKeys(p, 1, 16, 6);
-  if (p.Board[WhiteKingMoved] == 0) {
-    if (p.Board[WhiteKingRookMoved] == 0) k ^= static_cast<uint32_t>(RandomTable[9][11]);
-    if (p.Board[WhiteQueenRookMoved] == 0) k ^= static_cast<uint32_t>(RandomTable[10][11]);
+  return k ^ CastlingRightsKey(p.Board);
+}
+
+uint32_t CastlingRightsKey(const int8_t* board) {
+  uint32_t k = 0;
+  if (board[WhiteKingMoved] == 0) {
+    if (board[WhiteKingRookMoved] == 0) k ^= static_cast<uint32_t>(RandomTable[9][11]);
+    if (board[WhiteQueenRookMoved] == 0) k ^= static_cast<uint32_t>(RandomTable[10][11]);
   }
-  if (p.Board[BlackKingMoved] == 0) {
-    if (p.Board[BlackKingRookMoved] == 0) k ^= static_cast<uint32_t>(RandomTable[9][5]);
-    if (p.Board[BlackQueenRookMoved] == 0) k ^= static_cast<uint32_t>(RandomTable[10][5]);
+  if (board[BlackKingMoved] == 0) {
+    if (board[BlackKingRookMoved] == 0) k ^= static_cast<uint32_t>(RandomTable[9][5]);
+    if (board[BlackQueenRookMoved] == 0) k ^= static_cast<uint32_t>(RandomTable[10][5]);
   }
   return k;
 }

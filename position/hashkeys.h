@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "position/position.h"
+
 namespace morvanth {
 
 constexpr int HashBits = 21;
@@ -16,6 +18,16 @@ constexpr int RandomTableBytes = 128 * 12 * 4;
 
 uint32_t HashKey();
 uint32_t PawnHashKey();
+
+// The parts HashKey is made of, for computing a key from its predecessor's (see HashKeyAfter).
+// Black to move adds this value.
+constexpr uint32_t BlackToMoveKey = 1234567890u;
+// A piece of `colour` and `type` on `sq`.
+inline uint32_t PieceSquareKey(int colour, int type, int sq) {
+  return static_cast<uint32_t>(RandomTable[sq][colour == White ? type + 5 : type - 1]);
+}
+// The castling rights still open, read from the moved-flag cells of a Board.
+uint32_t CastlingRightsKey(const int8_t* board);
 constexpr uint32_t HashIndex(uint32_t key) { return key & (HashSize - 1); }
 
 // Fills the table from the program's random generator (what a new "rand.dat" holds).

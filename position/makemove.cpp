@@ -1,6 +1,7 @@
 #include "position/makemove.h"
 
 #include <cassert>
+#include <cstring>
 
 #include "position/consistency.h"
 #include "position/movegen.h"
@@ -49,6 +50,37 @@ constexpr MovedFlagTable MakeMovedFlags() {
 constexpr MovedFlagTable MovedFlags = MakeMovedFlags();
 
 }  // namespace
+
+uint32_t HashKeyAfter(uint32_t key, const TMove& move) {
+  const int from = move.From, to = move.To;
+  const TPieceEntry& mover = Position.PieceOn(from);
+  const bool promotes = move.Kind == MovePromotion || move.Kind == MoveCapturePromotion;
+  key ^= BlackToMoveKey;
+  key ^= PieceSquareKey(mover.Colour, mover.PieceType, from);
+  key ^= PieceSquareKey(mover.Colour, promotes ? move.Promo : mover.PieceType, to);
+  int taken = NoSquare;
+  if (move.Kind == MoveCapture || move.Kind == MoveCapturePromotion) taken = to;
+  else if (move.Kind == MoveEnPassant) taken = Position.SideToMove == White ? to - 16 : to + 16;
+  if (taken != NoSquare) {
+    const TPieceEntry& victim = Position.PieceOn(taken);
+    key ^= PieceSquareKey(victim.Colour, victim.PieceType, taken);
+  }
+  if (move.Kind == MoveCastle) {
+    const bool kingSide = FileOf(to) == 6;  // g1 or g8: the rook comes from h to f, else from a to d
+    const int rookFrom = kingSide ? to + 1 : to - 2, rookTo = kingSide ? to - 1 : to + 1;
+    const TPieceEntry& rook = Position.PieceOn(rookFrom);
+    key ^= PieceSquareKey(rook.Colour, rook.PieceType, rookFrom) ^ PieceSquareKey(rook.Colour, rook.PieceType, rookTo);
+  }
+  const int fromFlag = MovedFlags.from[from], toFlag = MovedFlags.to[to];
+  if (fromFlag != 0 || toFlag != 0) {
+    int8_t cells[BlackQueenRookMoved + 1];
+    std::memcpy(cells, Position.Board, sizeof cells);
+    if (fromFlag != 0) cells[fromFlag] = 1;
+    if (toFlag != 0) cells[toFlag] = 1;
+    key ^= CastlingRightsKey(Position.Board) ^ CastlingRightsKey(cells);
+  }
+  return key;
+}
 
 void RemovePiece(int sq) {
   Position.HalfmoveClock = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "position/hashkeys.h"
 #include "position/position.h"
 
 namespace morvanth {
@@ -14,6 +15,14 @@ void UnmakeMove();
 // Passes the turn (the search's null move).
 void MakeNullMove();
 void RemovePiece(int sq);
+
+// The HashKey that Position will have after MakeMove(move), from `key`, the HashKey of Position
+// now: the same value as recomputing it afterwards, found from the few pieces and castling rights
+// the move changes. The search knows a child's key before it makes the move and can fetch the
+// child's table slots early.
+uint32_t HashKeyAfter(uint32_t key, const TMove& move);
+// The same for MakeNullMove: only the side to move changes.
+constexpr uint32_t HashKeyAfterNullMove(uint32_t key) { return key ^ BlackToMoveKey; }
 void MovePiece(int from, int to);
 
 // Legality tests; all overwrite MoveList. A move is legal when, after MakeMove, the reply cannot

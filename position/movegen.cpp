@@ -1,5 +1,7 @@
 #include "position/movegen.h"
 
+#include <initializer_list>
+
 #include "position/position.h"
 #include "search/history.h"
 
@@ -133,23 +135,29 @@ void GeneratePieces() {
 }
 
 // Castling: king and rook unmoved and at home, the squares between empty, and neither the king's
-// square nor the square it passes attacked. The target square is left to the legality test.
+// square nor the square it passes attacked. The target square is left to the legality test. The
+// king's square is tested for attacks at most once for both wings.
 void GenerateCastling() {
+  int homeAttacked = -1;  // not yet known
+  const auto attacked = [&homeAttacked](int by, int home, int passed) {
+    if (homeAttacked < 0) homeAttacked = IsSquareAttacked(by, home, true);
+    return homeAttacked == 1 || IsSquareAttacked(by, passed, true);
+  };
   if (Position.SideToMove == White) {
     if (WhiteKingSquare() != E1 || Position.Board[WhiteKingMoved] != 0) return;
     if (IsEmpty(F1) && IsEmpty(G1) && Position.Board[WhiteKingRookMoved] == 0 && IsPiece(White, Rook, H1) &&
-        !IsSquareAttacked(Black, E1, true) && !IsSquareAttacked(Black, F1, true))
+        !attacked(Black, E1, F1))
       AddQuiet(E1, G1, MoveCastle);
     if (IsEmpty(D1) && IsEmpty(C1) && IsEmpty(B1) && Position.Board[WhiteQueenRookMoved] == 0 &&
-        IsPiece(White, Rook, A1) && !IsSquareAttacked(Black, E1, true) && !IsSquareAttacked(Black, D1, true))
+        IsPiece(White, Rook, A1) && !attacked(Black, E1, D1))
       AddQuiet(E1, C1, MoveCastle);
   } else {
     if (BlackKingSquare() != E8 || Position.Board[BlackKingMoved] != 0) return;
     if (IsEmpty(F8) && IsEmpty(G8) && Position.Board[BlackKingRookMoved] == 0 && IsPiece(Black, Rook, H8) &&
-        !IsSquareAttacked(White, E8, true) && !IsSquareAttacked(White, F8, true))
+        !attacked(White, E8, F8))
       AddQuiet(E8, G8, MoveCastle);
     if (IsEmpty(D8) && IsEmpty(C8) && IsEmpty(B8) && Position.Board[BlackQueenRookMoved] == 0 &&
-        IsPiece(Black, Rook, A8) && !IsSquareAttacked(White, E8, true) && !IsSquareAttacked(White, D8, true))
+        IsPiece(Black, Rook, A8) && !attacked(White, E8, D8))
       AddQuiet(E8, C8, MoveCastle);
   }
 }
@@ -205,46 +213,88 @@ void GenerateCaptures() {
 
 namespace {
 
-// A piece of `colour` (White: positive numbers, Black: negative) and of `type` stands on `sq`,
-// which must be on the board.
-inline bool Holds(int colour, int type, int sq) {
-  int n = Position.Board[sq];
-  return (colour == White ? n > 0 : n < 0) && Position.Piece(n).PieceType == type;
+// What a piece can attack across a given 0x88 difference (target - origin, both on the board):
+// one bit per kind of attacker, and the step a sliding piece takes along that line. 0x88
+// differences name the geometric relation of two squares uniquely.
+enum AttackerBit : uint8_t {
+  WhitePawnBit = 1, BlackPawnBit = 2, KnightBit = 4, KingBit = 8, DiagonalBit = 16, LineBit = 32
+};
+constexpr int DiffOffset = 119;
+struct TAttackTable {
+  uint8_t Attackers[2 * DiffOffset + 1] = {};
+  int8_t Steps[2 * DiffOffset + 1] = {};
+
+  constexpr TAttackTable() {
+    Attackers[DiffOffset + 15] |= WhitePawnBit;
+    Attackers[DiffOffset + 17] |= WhitePawnBit;
+    Attackers[DiffOffset - 15] |= BlackPawnBit;
+    Attackers[DiffOffset - 17] |= BlackPawnBit;
+    for (int k = 0; k < 8; ++k) {
+      Attackers[DiffOffset + KnightSteps[k]] |= KnightBit;
+      Attackers[DiffOffset + KingSteps[k]] |= KingBit;
+    }
+    for (int step : BishopRays) Slide(step, DiagonalBit);
+    for (int step : RookRays) Slide(step, LineBit);
+  }
+
+ private:
+  static constexpr int KnightSteps[8] = {18, -18, 33, -33, 31, -31, 14, -14};
+  static constexpr int KingSteps[8] = {16, -16, 1, -1, 17, -15, 15, -17};
+  constexpr void Slide(int step, uint8_t bit) {
+    // From a1 or h1 (or their mirror) every distance along the line appears once.
+    const int origin = step == -1 || step == 15 || step == -17 ? 7 : 0;
+    const int start = step < 0 ? origin + 112 : origin;
+    for (int t = start + step; IsOnBoard(t); t += step) {
+      Attackers[DiffOffset + t - start] |= bit;
+      Steps[DiffOffset + t - start] = static_cast<int8_t>(step);
+    }
+  }
+};
+constexpr TAttackTable AttackTable;
+
+// The attacker bits of a piece type of a colour; kings only when they count.
+constexpr uint8_t AttackerBits(int colour, int type, bool withKings) {
+  switch (type) {
+    case Pawn: return colour == White ? WhitePawnBit : BlackPawnBit;
+    case Knight: return KnightBit;
+    case Bishop: return DiagonalBit;
+    case Rook: return LineBit;
+    case Queen: return DiagonalBit | LineBit;
+    case King: return withKings ? KingBit : 0;
+    default: return 0;
+  }
 }
 
-inline bool HoldsEither(int colour, int typeA, int typeB, int sq) {
-  int n = Position.Board[sq];
-  if (colour == White ? n <= 0 : n >= 0) return false;
-  int type = Position.Piece(n).PieceType;
-  return type == typeA || type == typeB;
-}
-
-// The first occupied square along a ray from `sq`, or an off-board square.
-inline int FirstOccupied(int sq, int step) {
-  int s = sq + step;
-  while (IsOnBoard(s) && Position.Board[s] == 0) s += step;
-  return s;
-}
+struct TAttackerBits {
+  uint8_t Bits[2][2][7] = {};  // [colour][withKings][piece type]
+  constexpr TAttackerBits() {
+    for (int colour : {Black, White})
+      for (int withKings : {0, 1})
+        for (int type = 0; type < 7; ++type) Bits[colour][withKings][type] = AttackerBits(colour, type, withKings);
+  }
+};
+constexpr TAttackerBits TypeBits;
 
 }  // namespace
 
+// Walks the attacking side's piece list: each piece is tested with one table lookup, and only a
+// sliding piece on a line through the square looks at the squares between.
 bool IsSquareAttacked(int colour, int sq, bool withKings) {
-  const int pawnA = colour == White ? sq - 15 : sq + 17, pawnB = colour == White ? sq - 17 : sq + 15;
-  if ((IsOnBoard(pawnA) && Holds(colour, Pawn, pawnA)) || (IsOnBoard(pawnB) && Holds(colour, Pawn, pawnB)))
+  const uint8_t* typeBits = TypeBits.Bits[colour][withKings];
+  const int first = colour == White ? 1 : -16;
+  for (int n = first; n < first + 16; ++n) {
+    const TPieceEntry& p = Position.Piece(n);
+    if (p.Square == NoSquare) continue;
+    const int diff = DiffOffset + sq - p.Square;
+    const uint8_t bits = AttackTable.Attackers[diff] & typeBits[p.PieceType];
+    if (bits == 0) continue;
+    if (bits & (DiagonalBit | LineBit)) {
+      const int step = AttackTable.Steps[diff];
+      int t = p.Square + step;
+      while (t != sq && Position.Board[t] == 0) t += step;
+      if (t != sq) continue;
+    }
     return true;
-  for (int k = 0; k < 8; ++k) {
-    int s = sq + KnightOffsets[k];
-    if (IsOnBoard(s) && Holds(colour, Knight, s)) return true;
-    s = sq + KingOffsets[k];
-    if (withKings && IsOnBoard(s) && Holds(colour, King, s)) return true;
-  }
-  for (int step : RookRays) {
-    int s = FirstOccupied(sq, step);
-    if (IsOnBoard(s) && HoldsEither(colour, Queen, Rook, s)) return true;
-  }
-  for (int step : BishopRays) {
-    int s = FirstOccupied(sq, step);
-    if (IsOnBoard(s) && HoldsEither(colour, Queen, Bishop, s)) return true;
   }
   return false;
 }

@@ -70,6 +70,14 @@ class TStalemateVerdict {
 
 std::string ScoreText(int score) { return std::to_string(score); }
 
+// A child of a main-search node reads its transposition-table slot at once and, near the horizon,
+// its evaluation-cache slot; both usually lie far away in memory, so they are requested while the
+// move is being made.
+void PrefetchNodeSlots(uint32_t key) {
+  __builtin_prefetch(&TransTable[HashIndex(key)]);
+  Eval->PrefetchCacheSlot(key);
+}
+
 }  // namespace
 
 std::string& PVText(int depth) {
@@ -162,7 +170,7 @@ bool TSearch::TimeUp() {
 // Shared steps of the two main searches
 // ---------------------------------------------------------------------------
 
-bool TSearch::ReachedHorizon(int depth, int& floor, int& score, int alpha, int beta) {
+bool TSearch::ReachedHorizon(int depth, int& floor, int& score, int alpha, int beta, uint32_t key) {
   if (Ply <= LastMovePly) {
     if (depth != floor) return false;
     if (SideToMoveAttacksKing()) {
@@ -172,14 +180,13 @@ bool TSearch::ReachedHorizon(int depth, int& floor, int& score, int alpha, int b
     }
   }
   PVText(depth).clear();
-  score = Quiesce(alpha, beta, true);
+  score = Quiesce(alpha, beta, true, key);
   return true;
 }
 
-bool TSearch::EnterNode(int depth, uint32_t& key) {
+bool TSearch::EnterNode(int depth, uint32_t key) {
+  assert(key == HashKey());
   ++Stat->Nodes;
-  key = HashKey();
-  __builtin_prefetch(&TransTable[HashIndex(key)]);  // the probe follows the repetition test
   if (IsRepetition(key)) {
     PVText(depth) = "[rep] ";
     return false;
@@ -205,11 +212,13 @@ TSearch::TProbe TSearch::Probe(uint32_t key, uint32_t index, int depth, int& alp
   return TProbe::BoundCutoff;
 }
 
-bool TSearch::NullMoveCutoff(int depth, int beta, int floor, bool noNull) {
+bool TSearch::NullMoveCutoff(int depth, int beta, int floor, bool noNull, uint32_t key) {
   if (floor + 2 >= depth || noNull || !NullMoveAllowed()) return false;
   ++Stat->NullMoves;
+  const uint32_t childKey = HashKeyAfterNullMove(key);
+  PrefetchNodeSlots(childKey);
   MakeNullMove();
-  const int score = -Search(depth > 6 ? depth - 3 : depth - 2, -beta - 1, -beta + 1, floor, true, true);
+  const int score = -Search(depth > 6 ? depth - 3 : depth - 2, -beta - 1, -beta + 1, floor, true, true, childKey);
   UnmakeMove();
   if (score < beta) return false;
   ++Stat->NullCutoffs;
@@ -264,12 +273,15 @@ void TSearch::TakePVText(int depth, const TMove& move) {
 // ---------------------------------------------------------------------------
 
 int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool reduced) {
+  return Search(depth, alpha, beta, floor, noNull, reduced, HashKey());
+}
+
+int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool reduced, uint32_t key) {
   // 1. Horizon.
   int score;
-  if (ReachedHorizon(depth, floor, score, alpha, beta)) return score;
+  if (ReachedHorizon(depth, floor, score, alpha, beta, key)) return score;
 
   // 2. Repetition.
-  uint32_t key;
   if (!EnterNode(depth, key)) return 0;
 
   // 3. Transposition table.
@@ -280,7 +292,7 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
   if (IsRecognizedDraw()) return 0;
 
   // 5. Null move.
-  if (NullMoveCutoff(depth, beta, floor, noNull)) return beta;
+  if (NullMoveCutoff(depth, beta, floor, noNull, key)) return beta;
 
   // 6. Pruning flags, each against a fresh static score.
   const bool mateWindow = IsMateScore(alpha);
@@ -305,6 +317,8 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
   for (int i = 1; picker.Next(move); ++i) {
     if (PollClock(depth, floor)) return NoScore;
     bool childReduced = reduced;
+    const uint32_t childKey = HashKeyAfter(key, move);
+    PrefetchNodeSlots(childKey);
     MakeMove(move);
     int childFloor;
     bool pruned = false;
@@ -324,7 +338,7 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
         ++Stat->Razorings;
       }
     }
-    if (!pruned) score = -Search(depth - 1, -beta, -alpha, childFloor, false, childReduced);
+    if (!pruned) score = -Search(depth - 1, -beta, -alpha, childFloor, false, childReduced, childKey);
     UnmakeMove();
     if (score < StalemateTest && isStalemate()) score = 0;
     if (score > best) {
@@ -345,13 +359,16 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
 }
 
 int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull) {
+  return SearchPV(depth, alpha, beta, floor, noNull, HashKey());
+}
+
+int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull, uint32_t key) {
   // 1. Horizon.
   int score;
-  if (ReachedHorizon(depth, floor, score, alpha, beta)) return score;
+  if (ReachedHorizon(depth, floor, score, alpha, beta, key)) return score;
 
   // 2. Repetition.
   ++Stat->PVNodes;
-  uint32_t key;
   if (!EnterNode(depth, key)) return 0;
 
   // 3. Transposition table, then internal iterative deepening to find a first move.
@@ -366,14 +383,14 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull) {
   // The depth test keeps the shallower search above its floor of 0 whatever DISABLE_IID_FROM says.
   if ((!HashInPV || TransTable[index].Key != key) && PVSOn && IIDOn && DisableIIDFrom < depth && depth >= 2) {
     ++Stat->IIDSearches;
-    SearchPV(depth - 2, alpha, beta, 0, false);
+    SearchPV(depth - 2, alpha, beta, 0, false, key);
   }
 
   // 4. Recognised draws.
   if (IsRecognizedDraw()) return 0;
 
   // 5. Null move.
-  if (NullInPV && NullMoveCutoff(depth, beta, floor, noNull)) return beta;
+  if (NullInPV && NullMoveCutoff(depth, beta, floor, noNull, key)) return beta;
 
   // 7. Moves.
   int best = NoScore;
@@ -389,17 +406,19 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull) {
   TMove move;
   for (int i = 1; picker.Next(move); ++i) {
     if (PollClock(depth, floor)) return NoScore;
+    const uint32_t childKey = HashKeyAfter(key, move);
+    PrefetchNodeSlots(childKey);
     MakeMove(move);
     int childFloor;
     ExtendFloor(move, floor, childFloor);
     if (PVSOn && i != 1 && DisablePVSFrom >= depth) {
-      const int probe = -Search(depth - 1, -best - 1, -best, childFloor, false, false);
+      const int probe = -Search(depth - 1, -best - 1, -best, childFloor, false, false, childKey);
       if (best >= probe) {
         UnmakeMove();
         continue;
       }
     }
-    score = -SearchPV(depth - 1, -beta, -alpha, childFloor, false);
+    score = -SearchPV(depth - 1, -beta, -alpha, childFloor, false, childKey);
     UnmakeMove();
     if (score < StalemateTest && isStalemate()) score = 0;
     if (score > best) {
@@ -420,10 +439,12 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull) {
   return best;
 }
 
-int TSearch::Quiesce(int alpha, int beta, bool first) {
+int TSearch::Quiesce(int alpha, int beta, bool first) { return Quiesce(alpha, beta, first, HashKey()); }
+
+int TSearch::Quiesce(int alpha, int beta, bool first, uint32_t key) {
   ++Stat->Nodes;
   ++Stat->QNodes;
-  const int stand = Eval->Evaluate(true);
+  const int stand = Eval->Evaluate(true, key);
   if (stand >= beta) return beta;
 
   GenerateCaptures();
@@ -438,8 +459,10 @@ int TSearch::Quiesce(int alpha, int beta, bool first) {
       ++Stat->DeltaCutoffs;
       continue;
     }
+    const uint32_t childKey = HashKeyAfter(key, move);
+    Eval->PrefetchCacheSlot(childKey);
     MakeMove(move);
-    const int score = -Quiesce(-beta, -alpha, false);
+    const int score = -Quiesce(-beta, -alpha, false, childKey);
     UnmakeMove();
     best = std::max(best, score);
     if (best >= beta) return best;

@@ -66,6 +66,9 @@ class TSearch {
   int RootSearch(int depth, int alpha, int beta);
   void ShowPV(int depth, int score);
 
+  // The three searches of the current Position. Each computes the position's HashKey and calls
+  // its keyed form below, which the searches use among themselves: a child's key comes from its
+  // parent's (HashKeyAfter), before the move is made, so the child's table slots are fetched early.
   int Search(int depth, int alpha, int beta, int floor, bool noNull, bool reduced);
   int SearchPV(int depth, int alpha, int beta, int floor, bool noNull);
   int Quiesce(int alpha, int beta, bool first);
@@ -97,15 +100,20 @@ class TSearch {
  private:
   enum class TProbe { Miss, Exact, BoundCutoff };
 
+  // The searches with `key`, the HashKey of Position.
+  int Search(int depth, int alpha, int beta, int floor, bool noNull, bool reduced, uint32_t key);
+  int SearchPV(int depth, int alpha, int beta, int floor, bool noNull, uint32_t key);
+  int Quiesce(int alpha, int beta, bool first, uint32_t key);
+
   // The horizon (or the end of the game stacks): the node's score is a quiescence search's.
-  bool ReachedHorizon(int depth, int& floor, int& score, int alpha, int beta);
+  bool ReachedHorizon(int depth, int& floor, int& score, int alpha, int beta, uint32_t key);
   // Counts the node and records its key on the path; a repeated position instead gets the mark
   // "[rep] " and false (it scores 0).
-  bool EnterNode(int depth, uint32_t& key);
+  bool EnterNode(int depth, uint32_t key);
   // The table's answer for a node: a cutoff score, or a narrowed window.
   TProbe Probe(uint32_t key, uint32_t index, int depth, int& alpha, int& beta, int& score);
   // Passing the move still fails high: the node returns beta.
-  bool NullMoveCutoff(int depth, int beta, int floor, bool noNull);
+  bool NullMoveCutoff(int depth, int beta, int floor, bool noNull, uint32_t key);
   // The child's floor after the pawn-advance and check extensions; true when one applied.
   bool ExtendFloor(const TMove& move, int floor, int& childFloor);
   // Before each move of a node well above its horizon: true when time is up; otherwise lets the

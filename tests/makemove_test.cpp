@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/random.h"
 #include "position/fen.h"
@@ -101,6 +102,38 @@ TEST_F(MakeMoveTest, KeysOfSideAndEnPassant) {
   uint32_t withEp = HashKey();
   Position.EpSquare = NoSquare;
   EXPECT_EQ(HashKey(), withEp);
+}
+
+// The search takes a child's key from its parent's; it must equal the key recomputed after the
+// move in every position of whole trees with castling, en passant, promotions, captures of rooks
+// at home and king moves that lose the castling rights.
+TEST_F(MakeMoveTest, KeyAfterMoveEqualsRecomputedKey) {
+  const char* fens[] = {
+      "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+      "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+      "r3k2r/1P4P1/8/2pP4/8/8/1p4p1/R3K2R w KQkq c6 0 1",
+  };
+  for (const char* fen : fens) {
+    SetFen(fen);
+    int checked = 0;
+    std::function<void(int)> walk = [&](int depth) {
+      const uint32_t key = HashKey();
+      ASSERT_EQ(HashKeyAfterNullMove(key), (MakeNullMove(), HashKey())) << PositionToText();
+      UnmakeMove();
+      GenerateMoves();
+      const TMoveList moves = MoveList;
+      for (int i = 1; i <= moves.Count; ++i) {
+        const uint32_t expected = HashKeyAfter(key, moves.Moves[i]);
+        MakeMove(moves.Moves[i]);
+        ASSERT_EQ(expected, HashKey()) << PositionToText() << " after " << MoveToText(moves.Moves[i]);
+        ++checked;
+        if (depth > 1 && !KingCapturable()) walk(depth - 1);
+        UnmakeMove();
+      }
+    };
+    walk(3);
+    EXPECT_GT(checked, 5000) << fen;
+  }
 }
 
 TEST_F(MakeMoveTest, NullMoveRestoresWholeBlock) {
