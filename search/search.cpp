@@ -510,9 +510,13 @@ int TSearch::RootSearch(int depth, int alpha, int beta) {
   if (entry.Key == key) picker.SetKey(entry.MoveFrom, entry.MoveTo, HashMoveKey);
   picker.SetKey(RootBestMove.From, RootBestMove.To, PreviousBestKey);
   const int n = picker.Count();
+  // A long mate known after the only legal move can score below the king capture that refutes an
+  // illegal one, so illegal moves are not searched while a legal one exists.
+  const bool skipIllegal = HasLegalMove();
 
   // 3.
   TMove move;
+  int searched = 0;
   for (int i = 1; picker.Next(move); ++i) {
     if (TimeUp()) {
       SearchAborted = true;
@@ -520,12 +524,17 @@ int TSearch::RootSearch(int depth, int alpha, int beta) {
     }
     ShowProgress(depth, i, n, move);
     MakeMove(move);
+    if (skipIllegal && KingCapturable()) {
+      UnmakeMove();
+      continue;
+    }
+    const bool first = ++searched == 1;
     const int floor = InCheck() ? -1 : 0;
     int score;
     if (IsRepetition(HashKey())) {
       score = 0;
     } else {
-      if (PVSOn && i != 1) {
+      if (PVSOn && !first) {
         const int probe = -Search(depth - 1, -best - 1, -best, floor, false, false);
         if (best >= probe) {
           UnmakeMove();
@@ -534,7 +543,7 @@ int TSearch::RootSearch(int depth, int alpha, int beta) {
         AddAnalysisLine(std::to_string(depth) + ". " + MoveToText(move) + " [candidate] ");
       }
       score = -SearchPV(depth - 1, -beta, -alpha, floor, false);
-      if (i == 1 && score <= alpha && !TimeUp()) {
+      if (first && score <= alpha && !TimeUp()) {
         FailLow = true;
         AddAnalysisLine("[failed low on the first move] " + MoveToText(move) + " " + ScoreText(score));
       }

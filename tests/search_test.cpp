@@ -434,6 +434,21 @@ TEST_F(SearchTest, ASingleLegalMoveStopsAfterDepthThree) {
   EXPECT_EQ(S().Depth, 3);
 }
 
+TEST_F(SearchTest, AnIllegalRootMoveNeverBeatsALegalOne) {
+  // Lost: Kh1-g1 is the only legal move, and the table already knows a long mate after it, which
+  // scores below the king-capture score of the illegal Kh1-h2 searched before it.
+  SetFen("8/8/8/8/8/5ppp/4k3/7K w - - 0 1");
+  ASSERT_EQ(CountLegalMoves(), 1);
+  Play({"h1g1"});
+  const uint32_t afterOnlyMove = HashKey();
+  UnmakeMove();
+  TTStore(HashIndex(afterOnlyMove), afterOnlyMove, 0x25, 0x15, 30, 10020, -30001, 30001);
+  for (int depth : {1, 2, 3}) {
+    S().Think(depth);
+    EXPECT_EQ(MoveToText(RootBestMove), "h1g1") << "depth " << depth;
+  }
+}
+
 TEST_F(SearchTest, DepthZeroReturnsAtOnce) {
   SetAnMemo("old");
   Stat->Nodes = 5;
