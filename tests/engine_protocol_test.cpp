@@ -204,6 +204,12 @@ class TEngineProcess {
     if (out_ >= 0) close(out_);
   }
 
+  // The interface goes away: the program's input ends.
+  void CloseInput() {
+    close(in_);
+    in_ = -1;
+  }
+
   void Send(const std::string& line) {
     const std::string text = line + "\n";
     ASSERT_EQ(write(in_, text.data(), text.size()), static_cast<ssize_t>(text.size())) << line;
@@ -337,6 +343,16 @@ TEST_F(UciSessionTest, IsReadyAndStopDuringAnInfiniteSearch) {
   EXPECT_TRUE(IsLegal(MoveOf(best))) << best;
   engine.Send("isready");
   EXPECT_EQ(engine.WaitFor("readyok"), "readyok");
+}
+
+TEST_F(UciSessionTest, TheEndOfTheInputEndsAnInfiniteSearch) {
+  engine.Send("position startpos moves d2d4");
+  engine.Send("go infinite");
+  ASSERT_NE(engine.WaitFor("info depth 5 "), "");
+  engine.CloseInput();
+  const std::string best = engine.WaitFor("bestmove ", 10);
+  ASSERT_TRUE(IsLegal("d2d4", true));
+  EXPECT_TRUE(IsLegal(MoveOf(best))) << best;
 }
 
 TEST_F(UciSessionTest, FindsTheMateInOne) {
