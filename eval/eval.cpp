@@ -7,6 +7,7 @@
 
 #include "eval/parameters.h"
 #include "eval/side.h"
+#include "eval/square_sets.h"
 #include "eval/weights.h"
 #include "platform/large_pages.h"
 
@@ -74,8 +75,22 @@ int32_t TEval::AttackValue(int32_t attackers, int32_t pressure) {
 
 void TEval::CountPawnsOnFile() {
   std::memset(PawnsOnFile, 0, sizeof PawnsOnFile);
-  for (const TPieceEntry& p : Position.Pieces)
-    if (p.PieceType == Pawn && p.Square != NoSquare) ++PawnsOnFile[FileOf(p.Square) + 1][p.Colour];
+  for (int colour : {Black, White}) {
+    const TPieceEntry* pieces = &Position.Piece(colour == White ? 1 : -16);
+    uint64_t occupied = 0, pawns = 0, attacked = 0;
+    for (int i = 0; i < 16; ++i) {
+      const int sq = static_cast<uint8_t>(pieces[i].Square);
+      if (sq == NoSquare) continue;
+      occupied |= SquareBits.Bits[sq];
+      if (pieces[i].PieceType != Pawn) continue;
+      ++PawnsOnFile[FileOf(sq) + 1][colour];
+      pawns |= SquareBits.Bits[sq];
+      attacked |= PawnAttackSquares.Squares[colour][sq];
+    }
+    PieceSquares[colour] = occupied;
+    PawnSquares[colour] = pawns;
+    PawnAttacks[colour] = attacked;
+  }
 }
 
 int32_t TEval::MaterialAdjustments() const {

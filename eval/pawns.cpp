@@ -1,9 +1,11 @@
 // Pawn structure: the cached pass over pawns and king shelter, and the uncached placement patterns.
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "eval/eval.h"
 #include "eval/side.h"
+#include "eval/square_sets.h"
 #include "eval/weights.h"
 
 namespace morvanth {
@@ -170,13 +172,8 @@ int32_t TEval::PawnPlacement(int sq) {
   using S = TSide<C>;
   // A pawn attacking a piece wins material or time.
   static constexpr int32_t threatValues[7] = {0, 0, 30, 30, 50, 90, 0};
-  const auto threaten = [this](int t) {
-    if (!IsOnBoard(t)) return;
-    const TPieceEntry& p = Position.PieceOn(t);
-    if (p.Colour == S::Them) Threats<C>() += threatValues[p.PieceType];
-  };
-  threaten(sq + S::Up + 1);
-  threaten(sq + S::Up - 1);
+  for (uint64_t foes = PawnAttackSquares.Squares[C][sq] & PieceSquares[S::Them]; foes != 0; foes &= foes - 1)
+    Threats<C>() += threatValues[Position.PieceOn(BitSquare(std::countr_zero(foes))).PieceType];
 
   switch (S::Sq(sq)) {
     // A knight on c3 in front of the c-pawn keeps it from supporting d4.
