@@ -82,9 +82,8 @@ int32_t TEval::CentrePattern(int sq) const {
 template <int C>
 bool TEval::IsPassedPawn(int sq) const {
   using S = TSide<C>;
-  for (int t = sq + S::Up; IsOnBoard(t); t += S::Up)
-    if (IsPieceType(Pawn, t) || S::IsFoe(Pawn, t - 1) || S::IsFoe(Pawn, t + 1)) return false;
-  return true;
+  return (PawnFileSquares.FileAhead[C][sq] & (PawnSquares[White] | PawnSquares[Black])) == 0 &&
+         (PawnFileSquares.SidesAhead[C][sq] & PawnSquares[S::Them]) == 0;
 }
 
 template <int C>
@@ -108,15 +107,11 @@ int32_t TEval::PassedPawnValue(int sq) {
   return v;
 }
 
-// Weak: isolated, or with no own pawn beside it or behind it on a neighbouring file.
+// Weak: isolated, or with no own pawn beside it or behind it on a neighbouring file (an isolated
+// pawn has none there either).
 template <int C>
 bool TEval::IsWeakPawn(int sq) const {
-  using S = TSide<C>;
-  const int file = FileOf(sq);
-  if (PawnsOn(C, file - 1) == 0 && PawnsOn(C, file + 1) == 0) return true;
-  for (int t = sq; IsOnBoard(t); t -= S::Up)
-    if (S::IsOwn(Pawn, t - 1) || S::IsOwn(Pawn, t + 1)) return false;
-  return true;
+  return (PawnFileSquares.SidesBehind[C][sq] & PawnSquares[C]) == 0;
 }
 
 template <int C>

@@ -95,4 +95,33 @@ struct TPawnApproachSquares {
 };
 inline constexpr TPawnApproachSquares PawnApproachSquares;
 
+// Where the pawns that decide whether a pawn of a colour on a square is passed or weak stand,
+// [colour][square]: its file ahead of it, the neighbouring files ahead of it, and the neighbouring
+// files from its rank back to the colour's first rank.
+struct TPawnFileSquares {
+  uint64_t FileAhead[2][128] = {};
+  uint64_t SidesAhead[2][128] = {};
+  uint64_t SidesBehind[2][128] = {};
+  constexpr TPawnFileSquares() {
+    for (int sq = 0; sq < 128; ++sq) {
+      if (!IsOnBoard(sq)) continue;
+      for (int colour : {Black, White}) {
+        const int up = colour == White ? 16 : -16;
+        for (int t = sq; IsOnBoard(t); t -= up) AddSides(SidesBehind[colour][sq], t);
+        for (int t = sq + up; IsOnBoard(t); t += up) {
+          FileAhead[colour][sq] |= SquareBit(t);
+          AddSides(SidesAhead[colour][sq], t);
+        }
+      }
+    }
+  }
+
+ private:
+  static constexpr void AddSides(uint64_t& set, int sq) {
+    if (IsOnBoard(sq - 1)) set |= SquareBit(sq - 1);
+    if (IsOnBoard(sq + 1)) set |= SquareBit(sq + 1);
+  }
+};
+inline constexpr TPawnFileSquares PawnFileSquares;
+
 }  // namespace morvanth
