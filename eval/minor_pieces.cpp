@@ -108,7 +108,7 @@ template <int C>
 int32_t TEval::BishopRay(int sq, int step) {
   using S = TSide<C>;
   int32_t count = 0;
-  const int t = FirstOccupied(sq, step, count);
+  const int t = FirstOccupied(sq, step, PieceSquares[White] | PieceSquares[Black], count);
   if (!IsOnBoard(t)) return count;
   const TPieceEntry& p = Position.PieceOn(t);
   if (p.Colour == S::Them) Threats<C>() += BishopThreatValues[p.PieceType];

@@ -52,14 +52,6 @@ constexpr int CountSquares(uint64_t set) {
   return n;
 }
 
-// Walks from sq along step over empty squares; returns the first square that is occupied or off
-// the board, and counts the empty squares passed into `empty`.
-inline int FirstOccupied(int sq, int step, int32_t& empty) {
-  int t = sq + step;
-  for (; IsOnBoard(t) && Position.Board[t] == 0; t += step) ++empty;
-  return t;
-}
-
 template <int C>
 struct TSide {
   static constexpr int Us = C;

@@ -3,6 +3,8 @@
 // Fixed sets of squares (bit 8 * rank + file, see SquareBit) that let a term look at all the
 // squares a piece reaches at once instead of visiting them one by one.
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "eval/side.h"
@@ -20,32 +22,60 @@ struct TSquareBits {
 };
 inline constexpr TSquareBits SquareBits;
 
-// The squares of every ray from a square to the board's edge, by step.
+// The squares of every ray from a square to the board's edge, and their number, by step.
 struct TRaySquares {
   static constexpr int Steps[8] = {16, -16, 1, -1, 17, -17, 15, -15};
   uint64_t Squares[8][128] = {};
+  int8_t Length[8][128] = {};
+  // The direction number of each step, at step + 17.
+  int8_t Directions[35] = {};
 
   constexpr TRaySquares() {
-    for (int d = 0; d < 8; ++d)
+    for (int d = 0; d < 8; ++d) {
+      Directions[Steps[d] + 17] = static_cast<int8_t>(d);
       for (int sq = 0; sq < 128; ++sq)
         if (IsOnBoard(sq))
-          for (int t = sq + Steps[d]; IsOnBoard(t); t += Steps[d]) Squares[d][sq] |= SquareBit(t);
-  }
-  static constexpr int Direction(int step) {
-    switch (step) {
-      case 16: return 0;
-      case -16: return 1;
-      case 1: return 2;
-      case -1: return 3;
-      case 17: return 4;
-      case -17: return 5;
-      case 15: return 6;
-      default: return 7;
+          for (int t = sq + Steps[d]; IsOnBoard(t); t += Steps[d]) {
+            Squares[d][sq] |= SquareBit(t);
+            ++Length[d][sq];
+          }
     }
   }
-  constexpr uint64_t Ray(int sq, int step) const { return Squares[Direction(step)][sq]; }
+  constexpr uint64_t Ray(int sq, int step) const { return Squares[Directions[step + 17]][sq]; }
+  constexpr int RayLength(int sq, int step) const { return Length[Directions[step + 17]][sq]; }
 };
 inline constexpr TRaySquares RaySquares;
+
+// The number of king steps between two squares, by their 0x88 difference + 119 (which names their
+// geometric relation uniquely).
+struct TSquareDistance {
+  int8_t Steps[239] = {};
+  constexpr TSquareDistance() {
+    for (int a = 0; a < 128; ++a)
+      for (int b = 0; b < 128; ++b)
+        if (IsOnBoard(a) && IsOnBoard(b)) {
+          const int df = FileOf(a) - FileOf(b), dr = RankOf(a) - RankOf(b);
+          Steps[a - b + 119] = static_cast<int8_t>(std::max(df < 0 ? -df : df, dr < 0 ? -dr : dr));
+        }
+  }
+  constexpr int Between(int a, int b) const { return Steps[a - b + 119]; }
+};
+inline constexpr TSquareDistance SquareDistance;
+
+// From sq along step: the first square that holds a piece of `occupied` (all pieces), or NoSquare
+// when the ray reaches the edge; adds the empty squares passed to `empty`. The nearest piece is the
+// lowest square of the set on a rising ray, the highest on a falling one.
+inline int FirstOccupied(int sq, int step, uint64_t occupied, int32_t& empty) {
+  const uint64_t ray = RaySquares.Ray(sq, step);
+  const uint64_t blockers = ray & occupied;
+  if (blockers == 0) {
+    empty += RaySquares.RayLength(sq, step);
+    return NoSquare;
+  }
+  const int t = BitSquare(step > 0 ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers));
+  empty += SquareDistance.Between(t, sq) - 1;
+  return t;
+}
 
 // The squares a knight on a square reaches.
 struct TKnightSquares {
