@@ -136,18 +136,21 @@ int32_t TEval::Evaluate(bool useCache, uint32_t key) {
   const uint32_t pawnKey = PawnHashKey();
   __builtin_prefetch(&PawnCache[HashIndex(pawnKey)]);
 
-  // 2.-4. Fresh totals, pawn counts and the (separately cached) pawn-structure pass.
+  // 2.-3. Fresh totals and pawn counts.
   ResetScratch();
   CountPawnsOnFile();
-  int32_t total = EvaluatePawnStructure(pawnKey);
 
   // 5. Material corrections and the side to move's tempo.
-  total += MaterialAdjustments();
+  int32_t total = MaterialAdjustments();
   total += Position.SideToMove == White ? TEMPO : -TEMPO;
 
   // 6. One term per piece in piece-list order: the rook-contact flags and EndgameRulesOn depend on it.
   for (int n = 1; n <= 16; ++n) total += PieceTerm<White>(n);
   for (int n = -16; n <= -1; ++n) total -= PieceTerm<Black>(n);
+
+  // 4. The (separately cached) pawn-structure pass comes last, when its cache slot has had the
+  // piece terms' time to arrive; it reads and writes nothing the piece terms use.
+  total += EvaluatePawnStructure(pawnKey);
 
   // 7. The weighted totals.
   total += AttackValue(WhiteAttackers, WhitePressure) * WhiteAttackWeight / 100;
