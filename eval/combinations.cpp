@@ -23,6 +23,9 @@ template <int C, bool QueenSide>
 int32_t PatternFamilies(const TEval& eval) {
   using P = TPatternSide<C, QueenSide>;
   constexpr int gFile = 6, hFile = 7;
+  // Every pattern needs the enemy king on g8 or h8.
+  const int enemyKing = P::EnemyKingSquare();
+  if (enemyKing != P::At(G8) && enemyKing != P::At(H8)) return 0;
   int32_t v = 0;
   // Patterns 1-4: knight g5 and queen h5 mate on h7.
   if (P::Own(Knight, G5) && P::Own(Queen, H5) && P::Foe(King, G8) && P::Empty(H7) && P::Empty(H6)) v += 200;

@@ -7,6 +7,7 @@
 
 #include "eval/parameters.h"
 #include "eval/side.h"
+#include "eval/square_sets.h"
 #include "eval/weights.h"
 #include "platform/large_pages.h"
 
@@ -74,8 +75,22 @@ int32_t TEval::AttackValue(int32_t attackers, int32_t pressure) {
 
 void TEval::CountPawnsOnFile() {
   std::memset(PawnsOnFile, 0, sizeof PawnsOnFile);
-  for (const TPieceEntry& p : Position.Pieces)
-    if (p.PieceType == Pawn && p.Square != NoSquare) ++PawnsOnFile[FileOf(p.Square) + 1][p.Colour];
+  for (int colour : {Black, White}) {
+    const TPieceEntry* pieces = &Position.Piece(colour == White ? 1 : -16);
+    uint64_t occupied = 0, pawns = 0, attacked = 0;
+    for (int i = 0; i < 16; ++i) {
+      const int sq = static_cast<uint8_t>(pieces[i].Square);
+      if (sq == NoSquare) continue;
+      occupied |= SquareBits.Bits[sq];
+      if (pieces[i].PieceType != Pawn) continue;
+      ++PawnsOnFile[FileOf(sq) + 1][colour];
+      pawns |= SquareBits.Bits[sq];
+      attacked |= PawnAttackSquares.Squares[colour][sq];
+    }
+    PieceSquares[colour] = occupied;
+    PawnSquares[colour] = pawns;
+    PawnAttacks[colour] = attacked;
+  }
 }
 
 int32_t TEval::MaterialAdjustments() const {
@@ -121,18 +136,21 @@ int32_t TEval::Evaluate(bool useCache, uint32_t key) {
   const uint32_t pawnKey = PawnHashKey();
   __builtin_prefetch(&PawnCache[HashIndex(pawnKey)]);
 
-  // 2.-4. Fresh totals, pawn counts and the (separately cached) pawn-structure pass.
+  // 2.-3. Fresh totals and pawn counts.
   ResetScratch();
   CountPawnsOnFile();
-  int32_t total = EvaluatePawnStructure(pawnKey);
 
   // 5. Material corrections and the side to move's tempo.
-  total += MaterialAdjustments();
+  int32_t total = MaterialAdjustments();
   total += Position.SideToMove == White ? TEMPO : -TEMPO;
 
   // 6. One term per piece in piece-list order: the rook-contact flags and EndgameRulesOn depend on it.
   for (int n = 1; n <= 16; ++n) total += PieceTerm<White>(n);
   for (int n = -16; n <= -1; ++n) total -= PieceTerm<Black>(n);
+
+  // 4. The (separately cached) pawn-structure pass comes last, when its cache slot has had the
+  // piece terms' time to arrive; it reads and writes nothing the piece terms use.
+  total += EvaluatePawnStructure(pawnKey);
 
   // 7. The weighted totals.
   total += AttackValue(WhiteAttackers, WhitePressure) * WhiteAttackWeight / 100;

@@ -46,7 +46,7 @@ class TEval {
   int32_t MaterialAdjustments() const;
   // The twenty attack patterns; White's view. Reads PawnsOnFile.
   int32_t CombinationBonus() const;
-  // Clears and refills PawnsOnFile from the piece list.
+  // Clears and refills PawnsOnFile and the square sets below it from the piece list.
   void CountPawnsOnFile();
   int32_t PawnsOn(int colour, int file) const { return PawnsOnFile[file + 1][colour]; }
 
@@ -132,6 +132,11 @@ class TEval {
   // Pawns per file and colour, [file + 1][colour], with an empty file either side of the board;
   // filled by every evaluation that misses the cache.
   int32_t PawnsOnFile[10][2];
+  // The squares of each colour's pieces, of its pawns and the squares its pawns attack, [colour],
+  // as square sets (see SquareBit); filled with PawnsOnFile.
+  uint64_t PieceSquares[2];
+  uint64_t PawnSquares[2];
+  uint64_t PawnAttacks[2];
 
   // The colour's scratch totals.
   template <int C> int32_t& Attackers() { return C == White ? WhiteAttackers : BlackAttackers; }

@@ -1,6 +1,7 @@
 // Rooks, queens and kings.
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "eval/eval.h"
 #include "eval/side.h"
@@ -31,6 +32,16 @@ constexpr TShutInRook ShutInRooks[] = {
     {B2, {C1, B1, NoSquare, NoSquare}, {C2, NoSquare}},
 };
 
+// The entry of ShutInRooks for each of White's squares, -1 for none.
+struct TShutInIndex {
+  int8_t Entry[128] = {};
+  constexpr TShutInIndex() {
+    for (int8_t& e : Entry) e = -1;
+    for (int i = 0; i < static_cast<int>(std::size(ShutInRooks)); ++i) Entry[ShutInRooks[i].Rook] = static_cast<int8_t>(i);
+  }
+};
+constexpr TShutInIndex ShutInIndex;
+
 bool IsFileClose(int sq, int kingSq) { return std::abs(FileOf(sq) - FileOf(kingSq)) <= 1; }
 bool IsRankClose(int sq, int kingSq) { return std::abs(RankOf(sq) - RankOf(kingSq)) <= 1; }
 
@@ -42,7 +53,7 @@ template <int C>
 int32_t TEval::RookRay(int sq, int step) {
   using S = TSide<C>;
   int32_t count = 0;
-  const int t = FirstOccupied(sq, step, count);
+  const int t = FirstOccupied(sq, step, PieceSquares[White] | PieceSquares[Black], count);
   if (!IsOnBoard(t)) return count;
   const TPieceEntry& p = Position.PieceOn(t);
   if (p.Colour == S::Them) Threats<C>() += RookThreatValues[p.PieceType];
@@ -53,8 +64,8 @@ int32_t TEval::RookRay(int sq, int step) {
 template <int C>
 bool TEval::IsRookShutIn(int sq) const {
   using S = TSide<C>;
-  for (const TShutInRook& r : ShutInRooks) {
-    if (S::Sq(r.Rook) != sq) continue;
+  if (const int entry = ShutInIndex.Entry[S::Sq(sq)]; entry >= 0) {
+    const TShutInRook& r = ShutInRooks[entry];
     const bool king = std::any_of(std::begin(r.Kings), std::end(r.Kings),
                                   [](int k) { return k != NoSquare && S::KingAt(k); });
     const bool needsPawn = r.Pawns[0] != NoSquare;

@@ -45,6 +45,7 @@ bool TEval::ZoneRayScan(int sq, int step, int32_t weight) {
 template <int C>
 bool TEval::IsPawnAttackable(int sq) const {
   using S = TSide<C>;
+  if ((PawnApproachSquares.Squares[C][sq] & PawnSquares[S::Them]) == 0) return false;
   const int u = S::Up;
   for (int side : {1, -1}) {
     if (S::IsFoe(Pawn, sq + 2 * u + side) && !S::IsOwn(Pawn, sq + u + side) && !S::IsOwn(Pawn, sq + 2 * side))
@@ -60,22 +61,16 @@ bool TEval::IsPawnAttackable(int sq) const {
 template <int C>
 bool TEval::KnightScan(int sq) {
   using S = TSide<C>;
-  int count = 0;
-  for (int offset : KnightOffsets) {
-    const int t = sq + offset;
-    if (!IsOnBoard(t)) continue;
-    const TPieceEntry& p = Position.PieceOn(t);
-    if (p.Colour == S::Them) Threats<C>() += KnightThreatValues[p.PieceType];
-    if (p.Colour != S::Us && !S::IsFoe(Pawn, t + S::Up + 1) && !S::IsFoe(Pawn, t + S::Up - 1)) {
-      ++count;
-      Mobility<C>() += KNIGHT_MOB_UNIT;
-    }
-  }
+  const uint64_t reach = KnightSquares.Squares[sq];
+  for (uint64_t foes = reach & PieceSquares[S::Them]; foes != 0; foes &= foes - 1)
+    Threats<C>() += KnightThreatValues[Position.PieceOn(BitSquare(std::countr_zero(foes))).PieceType];
+  const int count = CountSquares(reach & ~PieceSquares[S::Us] & ~PawnAttacks[S::Them]);
+  Mobility<C>() += count * KNIGHT_MOB_UNIT;
   if (count == 0) Mobility<C>() -= 6;
   else if (count == 1) Mobility<C>() -= 2;
   // A knight approaches the king from the side it faces: the zone row behind the enemy king.
   const uint64_t zone = (C == White ? ZoneUpSet : ZoneDownSet)[S::EnemyKingSquare()];
-  const int zoneSquares = std::popcount(KnightSquares.Squares[sq] & zone);
+  const int zoneSquares = CountSquares(reach & zone);
   Pressure<C>() += zoneSquares * N_ATTACKS_K;
   return zoneSquares > 0;
 }
@@ -113,7 +108,7 @@ template <int C>
 int32_t TEval::BishopRay(int sq, int step) {
   using S = TSide<C>;
   int32_t count = 0;
-  const int t = FirstOccupied(sq, step, count);
+  const int t = FirstOccupied(sq, step, PieceSquares[White] | PieceSquares[Black], count);
   if (!IsOnBoard(t)) return count;
   const TPieceEntry& p = Position.PieceOn(t);
   if (p.Colour == S::Them) Threats<C>() += BishopThreatValues[p.PieceType];

@@ -1,9 +1,11 @@
 // Pawn structure: the cached pass over pawns and king shelter, and the uncached placement patterns.
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "eval/eval.h"
 #include "eval/side.h"
+#include "eval/square_sets.h"
 #include "eval/weights.h"
 
 namespace morvanth {
@@ -80,9 +82,8 @@ int32_t TEval::CentrePattern(int sq) const {
 template <int C>
 bool TEval::IsPassedPawn(int sq) const {
   using S = TSide<C>;
-  for (int t = sq + S::Up; IsOnBoard(t); t += S::Up)
-    if (IsPieceType(Pawn, t) || S::IsFoe(Pawn, t - 1) || S::IsFoe(Pawn, t + 1)) return false;
-  return true;
+  return (PawnFileSquares.FileAhead[C][sq] & (PawnSquares[White] | PawnSquares[Black])) == 0 &&
+         (PawnFileSquares.SidesAhead[C][sq] & PawnSquares[S::Them]) == 0;
 }
 
 template <int C>
@@ -106,15 +107,11 @@ int32_t TEval::PassedPawnValue(int sq) {
   return v;
 }
 
-// Weak: isolated, or with no own pawn beside it or behind it on a neighbouring file.
+// Weak: isolated, or with no own pawn beside it or behind it on a neighbouring file (an isolated
+// pawn has none there either).
 template <int C>
 bool TEval::IsWeakPawn(int sq) const {
-  using S = TSide<C>;
-  const int file = FileOf(sq);
-  if (PawnsOn(C, file - 1) == 0 && PawnsOn(C, file + 1) == 0) return true;
-  for (int t = sq; IsOnBoard(t); t -= S::Up)
-    if (S::IsOwn(Pawn, t - 1) || S::IsOwn(Pawn, t + 1)) return false;
-  return true;
+  return (PawnFileSquares.SidesBehind[C][sq] & PawnSquares[C]) == 0;
 }
 
 template <int C>
@@ -170,13 +167,8 @@ int32_t TEval::PawnPlacement(int sq) {
   using S = TSide<C>;
   // A pawn attacking a piece wins material or time.
   static constexpr int32_t threatValues[7] = {0, 0, 30, 30, 50, 90, 0};
-  const auto threaten = [this](int t) {
-    if (!IsOnBoard(t)) return;
-    const TPieceEntry& p = Position.PieceOn(t);
-    if (p.Colour == S::Them) Threats<C>() += threatValues[p.PieceType];
-  };
-  threaten(sq + S::Up + 1);
-  threaten(sq + S::Up - 1);
+  for (uint64_t foes = PawnAttackSquares.Squares[C][sq] & PieceSquares[S::Them]; foes != 0; foes &= foes - 1)
+    Threats<C>() += threatValues[Position.PieceOn(BitSquare(std::countr_zero(foes))).PieceType];
 
   switch (S::Sq(sq)) {
     // A knight on c3 in front of the c-pawn keeps it from supporting d4.

@@ -42,13 +42,14 @@ constexpr int MaterialCell(int colour) { return colour == White ? WhitePieceMate
 
 // The bit of an on-board square in a 64-square set: 8 * rank + file (16 * rank + 2 * file halved).
 constexpr uint64_t SquareBit(int sq) { return uint64_t{1} << ((sq + (sq & 7)) >> 1); }
-
-// Walks from sq along step over empty squares; returns the first square that is occupied or off
-// the board, and counts the empty squares passed into `empty`.
-inline int FirstOccupied(int sq, int step, int32_t& empty) {
-  int t = sq + step;
-  for (; IsOnBoard(t) && Position.Board[t] == 0; t += step) ++empty;
-  return t;
+// The 0x88 square of a bit of such a set (8 * rank + file back to 16 * rank + file).
+constexpr int BitSquare(int bit) { return bit + (bit & 0x38); }
+// The number of squares in a set. The sets counted hold a few squares, and a portable build has no
+// population-count instruction: one step per square beats the library's general routine.
+constexpr int CountSquares(uint64_t set) {
+  int n = 0;
+  for (; set != 0; set &= set - 1) ++n;
+  return n;
 }
 
 template <int C>

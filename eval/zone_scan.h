@@ -8,48 +8,9 @@
 
 #include "eval/eval.h"
 #include "eval/side.h"
+#include "eval/square_sets.h"
 
 namespace morvanth {
-
-// The squares of every ray from a square to the board's edge, by step.
-struct TRaySquares {
-  static constexpr int Steps[8] = {16, -16, 1, -1, 17, -17, 15, -15};
-  uint64_t Squares[8][128] = {};
-
-  constexpr TRaySquares() {
-    for (int d = 0; d < 8; ++d)
-      for (int sq = 0; sq < 128; ++sq)
-        if (IsOnBoard(sq))
-          for (int t = sq + Steps[d]; IsOnBoard(t); t += Steps[d]) Squares[d][sq] |= SquareBit(t);
-  }
-  static constexpr int Direction(int step) {
-    switch (step) {
-      case 16: return 0;
-      case -16: return 1;
-      case 1: return 2;
-      case -1: return 3;
-      case 17: return 4;
-      case -17: return 5;
-      case 15: return 6;
-      default: return 7;
-    }
-  }
-  constexpr uint64_t Ray(int sq, int step) const { return Squares[Direction(step)][sq]; }
-};
-inline constexpr TRaySquares RaySquares;
-
-// The squares a knight on a square reaches.
-struct TKnightSquares {
-  uint64_t Squares[128] = {};
-  constexpr TKnightSquares() {
-    constexpr int steps[8] = {18, -18, 33, -33, 31, -31, 14, -14};
-    for (int sq = 0; sq < 128; ++sq)
-      if (IsOnBoard(sq))
-        for (int step : steps)
-          if (IsOnBoard(sq + step)) Squares[sq] |= SquareBit(sq + step);
-  }
-};
-inline constexpr TKnightSquares KnightSquares;
 
 template <int C>
 inline uint64_t TEval::ZoneAhead(int sq, int step) const {

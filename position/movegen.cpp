@@ -275,28 +275,54 @@ struct TAttackerBits {
 };
 constexpr TAttackerBits TypeBits;
 
+// One piece on the board attacks sq: one table lookup, and for a sliding piece on a line through
+// the square a look at the squares between. typeBits: its colour's row of TypeBits.
+inline bool PieceAttacks(const TPieceEntry& p, const uint8_t* typeBits, int sq) {
+  const int diff = DiffOffset + sq - p.Square;
+  const uint8_t bits = AttackTable.Attackers[diff] & typeBits[p.PieceType];
+  if (bits == 0) return false;
+  if (bits & (DiagonalBit | LineBit)) {
+    const int step = AttackTable.Steps[diff];
+    int t = p.Square + step;
+    while (t != sq && Position.Board[t] == 0) t += step;
+    return t == sq;
+  }
+  return true;
+}
+
 }  // namespace
 
-// Walks the attacking side's piece list: each piece is tested with one table lookup, and only a
-// sliding piece on a line through the square looks at the squares between.
+// Walks the attacking side's piece list.
 bool IsSquareAttacked(int colour, int sq, bool withKings) {
   const uint8_t* typeBits = TypeBits.Bits[colour][withKings];
   const int first = colour == White ? 1 : -16;
   for (int n = first; n < first + 16; ++n) {
     const TPieceEntry& p = Position.Piece(n);
-    if (p.Square == NoSquare) continue;
-    const int diff = DiffOffset + sq - p.Square;
-    const uint8_t bits = AttackTable.Attackers[diff] & typeBits[p.PieceType];
-    if (bits == 0) continue;
-    if (bits & (DiagonalBit | LineBit)) {
-      const int step = AttackTable.Steps[diff];
-      int t = p.Square + step;
-      while (t != sq && Position.Board[t] == 0) t += step;
-      if (t != sq) continue;
-    }
-    return true;
+    if (p.Square != NoSquare && PieceAttacks(p, typeBits, sq)) return true;
   }
   return false;
+}
+
+// Only two pieces can have started an attack on the king: the moved one, and a sliding piece on
+// the line through the square it left. Castling and en passant move or remove a second piece and
+// take the full test.
+bool GivesCheck(const TMove& move) {
+  const int side = Position.SideToMove, mover = 1 - side;
+  const int king = Position.Piece(side == White ? 1 : -1).Square;
+  if (move.Kind == MoveCastle || move.Kind == MoveEnPassant || king == NoSquare) return InCheck();
+  const uint8_t* typeBits = TypeBits.Bits[mover][true];
+  if (PieceAttacks(Position.PieceOn(move.To), typeBits, king)) return true;
+  // The line from the king through the square left, empty up to it.
+  const int diff = DiffOffset + move.From - king;
+  if ((AttackTable.Attackers[diff] & (DiagonalBit | LineBit)) == 0) return false;
+  const int step = AttackTable.Steps[diff];
+  int t = king + step;
+  while (t != move.From && Position.Board[t] == 0) t += step;
+  if (t != move.From) return false;
+  // The first piece beyond it.
+  do t += step;
+  while (IsOnBoard(t) && Position.Board[t] == 0);
+  return IsOnBoard(t) && Position.PieceOn(t).Colour == mover && PieceAttacks(Position.PieceOn(t), typeBits, king);
 }
 
 bool InCheck() {

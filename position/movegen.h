@@ -1,5 +1,7 @@
 #pragma once
 
+#include "position/position.h"
+
 namespace morvanth {
 
 // Victim and attacker values of the capture ordering key, by piece type (index 0 unused).
@@ -18,6 +20,10 @@ void GenerateCaptures();
 bool IsSquareAttacked(int colour, int sq, bool withKings);
 // The king of the side to move is attacked (kings counted).
 bool InCheck();
+// InCheck right after MakeMove(move), found from the pieces the move placed or uncovered. Only for a
+// move from a position in which the mover could not capture the other king (GenerateMoves left
+// KingCaptured false).
+bool GivesCheck(const TMove& move);
 // True exactly when GenerateCaptures would raise KingCaptured: the side to move can capture the
 // other king. An attack test on one square instead of a full capture generation.
 bool KingCapturable();

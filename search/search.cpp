@@ -239,7 +239,8 @@ bool TSearch::ExtendFloor(const TMove& move, int floor, int& childFloor) {
     childFloor = std::max(floor - 2, -MaxSearchDepth);
     return true;
   }
-  if (floor > -HalfDepth && InCheck()) {
+  // The node generated its moves without finding a king capture, so the quick test applies.
+  if (floor > -HalfDepth && GivesCheck(move)) {
     childFloor = floor - 1;
     ++Stat->CheckExtensions;
     return true;

@@ -6,6 +6,7 @@
 
 #include "eval_fixture.h"
 #include "eval/side.h"
+#include "eval/square_sets.h"
 #include "platform/random.h"
 #include "position/fen.h"
 #include "position/makemove.h"
@@ -67,7 +68,7 @@ bool HasDeliberateAsymmetry() {
     if (ownPawnOnFile && S::Material() >= -11 && S::Count(Rook) == 2) {
       for (int step : {16, -16, 1, -1}) {
         int32_t empty = 0;
-        if (S::IsOwn(Rook, FirstOccupied(p.Square, step, empty))) return true;
+        if (S::IsOwn(Rook, FirstOccupied(p.Square, step, Eval->PieceSquares[White] | Eval->PieceSquares[Black], empty))) return true;
       }
     }
   }

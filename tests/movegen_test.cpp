@@ -159,9 +159,11 @@ TEST_F(MoveGenTest, KingCapturedByEitherGenerator) {
   EXPECT_FALSE(KingCaptured);
 }
 
-// The legality test's attack shortcut must agree with the capture generator's KingCaptured in
-// every position of whole perft trees, including the illegal ones the trees pass through.
-TEST_F(MoveGenTest, KingCapturableAgreesWithCaptureGeneration) {
+// The attack shortcuts must agree with the full tests in every position of whole perft trees,
+// including the illegal ones the trees pass through: the legality test's with the capture
+// generator's KingCaptured, and the check test after a move with InCheck (castling, en passant
+// and promotions included).
+TEST_F(MoveGenTest, AttackShortcutsAgreeWithTheFullTests) {
   const char* fens[] = {
       "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
       "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
@@ -172,9 +174,13 @@ TEST_F(MoveGenTest, KingCapturableAgreesWithCaptureGeneration) {
     int checked = 0;
     std::function<void(int)> walk = [&](int depth) {
       GenerateMoves();
+      const bool kingTaken = KingCaptured;
       TMoveList moves = MoveList;
       for (int i = 1; i <= moves.Count; ++i) {
         MakeMove(moves.Moves[i]);
+        if (!kingTaken) {
+          ASSERT_EQ(GivesCheck(moves.Moves[i]), InCheck()) << PositionToText();
+        }
         bool shortcut = KingCapturable();
         GenerateCaptures();
         ASSERT_EQ(shortcut, KingCaptured) << PositionToText();
