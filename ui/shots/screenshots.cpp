@@ -115,7 +115,10 @@ int main(int argc, char* argv[]) {
   }
   outputFolder = argv[1];
   CreateWindows();
-  QTest::qWaitForWindowExposed(Form1);
+  if (!QTest::qWaitForWindowExposed(Form1)) {
+    std::fprintf(stderr, "the main window was not shown\n");
+    return 1;
+  }
   Form1->Item("N1sec1")->trigger();
   PlayMoves({"e2e4"});
   QTest::qWait(1500);
