@@ -158,10 +158,14 @@ bool TSearch::TimeUp() {
   }
   SearchAborted = true;
   // A zero or negative move time is an instant budget: it must end the search, never look like
-  // a clock jump, or the search would restart its count at every poll and never stop.
-  if (int64_t{std::max(tc.MoveTime, 0)} * 10 >= tc.Elapsed) return true;
+  // a clock jump, or the search would restart its count at every poll and never stop. Ten such
+  // budgets are counted as ten seconds, so that one slow iteration is not taken for a jump either.
+  if (int64_t{std::max(tc.MoveTime, 1)} * 10 >= tc.Elapsed) return true;
   // The last measured time is far beyond the budget (the clock jumped): start the count again.
+  // The jump is then used up: left in place, it would pass for a jump at every later poll and
+  // the search would never end.
   tc.SearchStart = tc.LastReading;
+  tc.Elapsed = 0;
   SearchAborted = false;
   return false;
 }
