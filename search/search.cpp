@@ -606,9 +606,9 @@ int TSearch::Think(int maxDepth) {
       FailLow = false;
       if (IsReportableScore(s)) result = s;
     }
-    // 4.5
-    alpha = s - AspirationWindow;
-    beta = s + AspirationWindow;
+    // 4.5 Never wider than the full window, whose ends the table's 16-bit scores still hold.
+    alpha = std::max(s - AspirationWindow, -RootWindow);
+    beta = std::min(s + AspirationWindow, RootWindow);
     if (d == 1) firstScore = s;
     // 4.6
     tc.LastReading = Now();
