@@ -5,6 +5,7 @@
 
 #include "eval/eval.h"
 #include "game/panes.h"
+#include "game/stack_guard.h"
 #include "game/timecontrol.h"
 #include "platform/platform.h"
 #include "position/hashkeys.h"
@@ -570,6 +571,8 @@ void TSearch::ApplyResignationRule(int firstScore) {
 }
 
 int TSearch::Think(int maxDepth) {
+  // The search lines are made in the stack slots of the moves "Redo move" would bring back.
+  TSlotAboveGuard keepRedoLine(RedoLimit - Ply);
   TTimeControl& tc = TimeControl;
   // 1.
   tc.FailLowReserve = tc.Mode != 0 ? tc.MoveTime : 0;
