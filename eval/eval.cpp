@@ -1,5 +1,6 @@
 #include "eval/eval.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
@@ -163,9 +164,10 @@ int32_t TEval::Evaluate(bool useCache, uint32_t key) {
   if (COMBINATIONS) total += CombinationBonus();
   if (EndgameRulesOn) total = ApplyEndgameRules(total);
 
-  // 10.-12. Side to move's view, cut toward zero to the grain; a grain below 1 (only a settings
-  // file can bring one) rounds like 1 rather than dividing by zero.
+  // 10.-12. Side to move's view, held to the static range, cut toward zero to the grain; a grain
+  // below 1 (only a settings file can bring one) rounds like 1 rather than dividing by zero.
   if (Position.SideToMove == Black) total = -total;
+  total = std::clamp(total, -MaxStaticScore, MaxStaticScore);
   const int32_t grain = EVAL_GRAIN < 1 ? 1 : EVAL_GRAIN;
   const int32_t score = total / grain * grain;
   slot = {key, static_cast<int16_t>(score)};

@@ -8,6 +8,12 @@
 
 namespace morvanth {
 
+// The largest static score either way: short of the search's marks for a possible stalemate
+// (-9000), a king capture and a mate (beyond 9900), which a position's score must never pass
+// for, or a side far behind would rather leave its king in check. Huge parameters (a settings
+// file may hold any number) or a board full of promoted queens would go beyond it.
+constexpr int32_t MaxStaticScore = 8999;
+
 // One slot of the evaluation's score caches: the full key and the cached score.
 struct TCacheEntry {
   uint32_t Key;

@@ -35,6 +35,8 @@ int32_t TEval::EvaluatePawnStructure(uint32_t key) {
   }
   if (NoPiecesLeft()) sum += PawnRace();
 
+  // Huge parameters can take the sum beyond the cache's 16 bits: a cached answer must not differ.
+  sum = std::clamp<int32_t>(sum, INT16_MIN, INT16_MAX);
   slot = {key, static_cast<int16_t>(sum)};
   return sum;
 }

@@ -1,6 +1,7 @@
 // Console lines (RunConsoleLine): every command of the console program, and every other line as
 // a game command. Commands that only cost time by design (perft and divide deeper than 3, bench,
-// building the books) are left out.
+// building the books) are left out, and so are file commands naming a file outside the scratch
+// folder, which the fuzzer must not touch.
 #include <sstream>
 
 #include "cli/console.h"
@@ -24,6 +25,14 @@ bool CostsOnlyTime(const std::string& line) {
   return !TextToInt(arg, depth) || depth > MaxPerftDepth;
 }
 
+bool ReachesOutside(const std::string& line) {
+  std::istringstream words(line);
+  std::string name, file;
+  words >> name >> file;
+  if (name != "savepgn" && name != "savesettings" && name != "loadsettings") return false;
+  return file.starts_with('/') || file.find("..") != std::string::npos;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::ResetGame();
   std::ostringstream out;
   for (const std::string& line : fuzz::Lines(data, size, MaxLines)) {
-    if (CostsOnlyTime(line)) continue;
+    if (CostsOnlyTime(line) || ReachesOutside(line)) continue;
     if (!RunConsoleLine(line, out)) break;
     out.str("");
   }

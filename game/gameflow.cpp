@@ -130,19 +130,24 @@ void EngineGo() {
 }
 
 void EngineMove() {
-  if (!HasLegalMove()) {
-    // Mate or stalemate: nothing to play; say so again.
-    CheckGameEnd();
-    Thinking = false;
-    return;
-  }
-  if (!RoomForGameMove()) return;
-  Thinking = true;
-  AssignSideWeights();
-  UpdateMoveTime();
-  if (!TryBookMove()) {
-    ++OutOfBookCount;
-    Searcher->Think(TimeControl.DepthLimit);
+  {
+    // Until a move is played, the redo line stays: the tests and the search below make their
+    // moves in its slots.
+    TSlotAboveGuard keepRedoLine(RedoLimit - Ply);
+    if (!HasLegalMove()) {
+      // Mate or stalemate: nothing to play; say so again.
+      CheckGameEnd();
+      Thinking = false;
+      return;
+    }
+    if (!RoomForGameMove()) return;
+    Thinking = true;
+    AssignSideWeights();
+    UpdateMoveTime();
+    if (!TryBookMove()) {
+      ++OutOfBookCount;
+      Searcher->Think(TimeControl.DepthLimit);
+    }
   }
   // Only a legal move of this position is played, whatever the search left behind.
   if (!LegalMoveFromText(MoveToText(RootBestMove)).IsEmpty()) PlayGameMove(RootBestMove);

@@ -5,6 +5,7 @@
 
 #include "eval/eval.h"
 #include "game/panes.h"
+#include "game/stack_guard.h"
 #include "game/timecontrol.h"
 #include "platform/platform.h"
 #include "position/hashkeys.h"
@@ -158,10 +159,14 @@ bool TSearch::TimeUp() {
   }
   SearchAborted = true;
   // A zero or negative move time is an instant budget: it must end the search, never look like
-  // a clock jump, or the search would restart its count at every poll and never stop.
-  if (int64_t{std::max(tc.MoveTime, 0)} * 10 >= tc.Elapsed) return true;
+  // a clock jump, or the search would restart its count at every poll and never stop. Ten such
+  // budgets are counted as ten seconds, so that one slow iteration is not taken for a jump either.
+  if (int64_t{std::max(tc.MoveTime, 1)} * 10 >= tc.Elapsed) return true;
   // The last measured time is far beyond the budget (the clock jumped): start the count again.
+  // The jump is then used up: left in place, it would pass for a jump at every later poll and
+  // the search would never end.
   tc.SearchStart = tc.LastReading;
+  tc.Elapsed = 0;
   SearchAborted = false;
   return false;
 }
@@ -576,6 +581,8 @@ void TSearch::ApplyResignationRule(int firstScore) {
 }
 
 int TSearch::Think(int maxDepth) {
+  // The search lines are made in the stack slots of the moves "Redo move" would bring back.
+  TSlotAboveGuard keepRedoLine(RedoLimit - Ply);
   TTimeControl& tc = TimeControl;
   // 1.
   tc.FailLowReserve = tc.Mode != 0 ? tc.MoveTime : 0;
@@ -612,9 +619,9 @@ int TSearch::Think(int maxDepth) {
       FailLow = false;
       if (IsReportableScore(s)) result = s;
     }
-    // 4.5
-    alpha = s - AspirationWindow;
-    beta = s + AspirationWindow;
+    // 4.5 Never wider than the full window, whose ends the table's 16-bit scores still hold.
+    alpha = std::max(s - AspirationWindow, -RootWindow);
+    beta = std::min(s + AspirationWindow, RootWindow);
     if (d == 1) firstScore = s;
     // 4.6
     tc.LastReading = Now();

@@ -8,13 +8,16 @@ namespace morvanth {
 
 namespace {
 using K = TSearchParamKind;
+// A margin is added to a static score: beyond twice the full window it prunes always or never.
+constexpr int32_t MaxMargin = 2 * RootWindow;
 }  // namespace
 
 const TSearchParam SearchParams[] = {
-    {"ASPIRATION_WINDOW", K::Number, nullptr, &TSearch::AspirationWindow, false, 50},
-    {"FUT_1", K::MarginSwitch, &TSearch::Fut1On, &TSearch::Fut1Margin, true, 200},
-    {"FUT_2", K::MarginSwitch, &TSearch::Fut2On, &TSearch::Fut2Margin, true, 500},
-    {"RAZOR", K::MarginSwitch, &TSearch::RazorOn, &TSearch::RazorMargin, true, 800},
+    // A window below 1 is no window (its ends would cross); one wider than the full window is it.
+    {"ASPIRATION_WINDOW", K::Number, nullptr, &TSearch::AspirationWindow, false, 50, 1, 2 * RootWindow},
+    {"FUT_1", K::MarginSwitch, &TSearch::Fut1On, &TSearch::Fut1Margin, true, 200, -MaxMargin, MaxMargin},
+    {"FUT_2", K::MarginSwitch, &TSearch::Fut2On, &TSearch::Fut2Margin, true, 500, -MaxMargin, MaxMargin},
+    {"RAZOR", K::MarginSwitch, &TSearch::RazorOn, &TSearch::RazorMargin, true, 800, -MaxMargin, MaxMargin},
     {"DISABLE_PVS_FROM", K::Number, nullptr, &TSearch::DisablePVSFrom, false, 4},
     {"PVS", K::Switch, &TSearch::PVSOn, nullptr, true, 0},
     {"DISABLE_IID_FROM", K::Number, nullptr, &TSearch::DisableIIDFrom, false, 4},

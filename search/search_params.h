@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace morvanth {
@@ -14,9 +15,9 @@ enum class TSearchParamKind {
   WindowOnly,    // named here, but not in the settings file: only the search editor changes it
 };
 
-// One tunable parameter of the search: its settings key, the TSearch fields it sets and its
-// built-in value. The settings reader and writer, the search editor and the searcher's own
-// defaults all read this one table.
+// One tunable parameter of the search: its settings key, the TSearch fields it sets, its
+// built-in value and the range a number is held to. The settings reader and writer, the search
+// editor and the searcher's own defaults all read this one table.
 struct TSearchParam {
   const char* Key;
   TSearchParamKind Kind;
@@ -24,6 +25,12 @@ struct TSearchParam {
   int32_t TSearch::*Value;  // numbers and margins; null for plain switches
   bool DefaultOn;
   int32_t DefaultValue;
+  // A number that goes into score arithmetic is held where that arithmetic cannot overflow and
+  // every value beyond the range would act as the range's end does.
+  int32_t Min = INT32_MIN;
+  int32_t Max = INT32_MAX;
+
+  int32_t Held(int32_t value) const { return std::clamp(value, Min, Max); }
 };
 
 extern const TSearchParam SearchParams[];

@@ -74,7 +74,7 @@ void ApplySearchParam(const TSearchParam& s, const std::string& line) {
   int32_t value;
   switch (s.Kind) {
     case TSearchParamKind::Number:
-      if (Names(line, s.Key) && SettingsNumber(line, value)) Searcher->*s.Value = value;
+      if (Names(line, s.Key) && SettingsNumber(line, value)) Searcher->*s.Value = s.Held(value);
       break;
     case TSearchParamKind::Switch: ApplySwitch(line, s.Key, [&](bool on) { Searcher->*s.On = on; }); break;
     case TSearchParamKind::MarginSwitch:
@@ -84,7 +84,7 @@ void ApplySearchParam(const TSearchParam& s, const std::string& line) {
         Searcher->*s.On = false;
       } else if (SettingsNumber(line, value)) {
         Searcher->*s.On = true;
-        Searcher->*s.Value = value;
+        Searcher->*s.Value = s.Held(value);
       }
       break;
     case TSearchParamKind::WindowOnly: break;

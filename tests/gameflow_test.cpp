@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,34 @@ TEST_F(GameFlowTest, NewMoveAfterTwoUndosDiscardsThem) {
   StepForward();
   EXPECT_EQ(Ply, 2);
   EXPECT_EQ(MoveToText(MoveHistory[2]), "d7d5");
+}
+
+TEST_F(GameFlowTest, SearchWithoutAMoveKeepsTheRedoLine) {
+  // A search on the console, and an engine turn that finds no move to play (depth 0 leaves the
+  // empty move): neither may leave its lines in the slots that redo brings back.
+  const std::function<void()> searches[] = {
+      [] { Searcher->Think(4); },
+      [] {
+        ExecuteCommand("sd 0");
+        RootBestMove = TMove();
+        EngineGo();
+      },
+  };
+  for (const auto& search : searches) {
+    SetStartPosition();
+    RedoLimit = 0;
+    Play({"e2e4", "e7e5", "g1f3", "b8c6"});
+    const TPosition final = Position;
+    StepBack();
+    StepBack();
+    StepBack();
+    search();
+    ASSERT_EQ(Ply, 1);
+    StepForwardAll();
+    EXPECT_EQ(Ply, 4);
+    EXPECT_EQ(0, std::memcmp(&Position, &final, sizeof final));
+    EXPECT_EQ(GameMemo, "1.e4 e5 2.Nf3 Nc6 ");
+  }
 }
 
 TEST_F(GameFlowTest, RefusedMoveTextKeepsTheRedoLine) {

@@ -378,6 +378,10 @@ TEST_F(SearchTest, TimeUpSteps) {
   EXPECT_FALSE(S().TimeUp());
   EXPECT_FALSE(SearchAborted);
   EXPECT_EQ(tc.SearchStart, 20000);
+  // The jump is used up: once the budget has passed again, the search ends.
+  now = 40000;
+  EXPECT_TRUE(S().TimeUp());
+  EXPECT_TRUE(SearchAborted);
 }
 
 TEST_F(SearchTest, TheFirstThreeIterationsAreNeverStopped) {
@@ -405,6 +409,28 @@ TEST_F(SearchTest, AZeroOrNegativeMoveTimeEndsTheSearchInTheFourthIteration) {
     S().Think(8);
     EXPECT_EQ(S().Depth, 4) << command;
     EXPECT_TRUE(SearchAborted) << command;
+  }
+}
+
+TEST_F(SearchTest, AClockJumpRestartsTheCountOnlyOnce) {
+  // The third iteration ends `jump` ms after the start, which passes for a clock jump (more than
+  // ten budgets); from the fourth iteration on the clock runs `step` ms per reading.
+  struct TCase {
+    const char* Command;
+    int64_t Jump;
+    int64_t Step;
+  };
+  for (const TCase& c : {TCase{"st 0", 1500, 0}, TCase{"st 0", 1500, 1000}, TCase{"st 10", 3600000, 1000}}) {
+    StCommand(c.Command);
+    int64_t now = 0;
+    platform.Clock = [&now, &c] {
+      if (Searcher->Depth < 3) return int64_t{0};
+      if (Searcher->Depth == 3) return now = c.Jump;
+      return now += c.Step;
+    };
+    S().Think(8);
+    EXPECT_EQ(S().Depth, 4) << c.Command << " after a jump of " << c.Jump << " ms, then " << c.Step << " ms a reading";
+    EXPECT_TRUE(SearchAborted) << c.Command;
   }
 }
 

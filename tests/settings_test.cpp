@@ -196,6 +196,14 @@ TEST_F(SettingsTest, NumberLines) {
       {"FUT_1 OFF", "FUT_1", 200},
       {"ASPIRATION_WINDOW 35", "ASPIRATION_WINDOW", 35},
       {"DISABLE_IID_FROM 6", "DISABLE_IID_FROM", 6},
+      // Numbers of score arithmetic are held to their range; the others are kept as given.
+      {"ASPIRATION_WINDOW -2000000000", "ASPIRATION_WINDOW", 1},
+      {"ASPIRATION_WINDOW 0", "ASPIRATION_WINDOW", 1},
+      {"ASPIRATION_WINDOW 2147483647", "ASPIRATION_WINDOW", 2 * RootWindow},
+      {"FUT_1 2000000000", "FUT_1", 2 * RootWindow},
+      {"RAZOR -2147483648", "RAZOR", -2 * RootWindow},
+      {"DISABLE_PVS_FROM 2147483647", "DISABLE_PVS_FROM", INT32_MAX},
+      {"RESIGN_VALUE -2147483648", "RESIGN_VALUE", INT32_MIN},
       // A missing or malformed number changes nothing.
       {"Q_VALUE", "Q_VALUE", 925},
       {"Q_VALUE --5", "Q_VALUE", 925},
