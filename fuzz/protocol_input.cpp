@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <sstream>
+
+#include "fuzz/fuzz_support.h"
 
 namespace morvanth::fuzz {
 
@@ -18,6 +21,16 @@ TPipedInput::TPipedInput(const uint8_t* data, size_t size) {
 TPipedInput::~TPipedInput() {
   delete lines_;
   close(readEnd_);
+}
+
+int RunProtocolSession(const uint8_t* data, size_t size, void (*run)(TInputLines& input, std::ostream& out)) {
+  if (size > MaxPipedInput) return -1;
+  StartOnce();
+  ResetGame();
+  TPipedInput input(data, size);
+  std::ostringstream out;
+  run(input.Lines(), out);
+  return 0;
 }
 
 }  // namespace morvanth::fuzz

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 
 #include "cli/input.h"
 
@@ -24,5 +25,8 @@ class TPipedInput {
 
 // The longest input a pipe takes without a reader.
 constexpr size_t MaxPipedInput = 60000;
+
+// One fuzz input as a whole protocol session (`run` is RunUci or RunXboard) on a fresh game.
+int RunProtocolSession(const uint8_t* data, size_t size, void (*run)(TInputLines& input, std::ostream& out));
 
 }  // namespace morvanth::fuzz

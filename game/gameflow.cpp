@@ -8,7 +8,7 @@
 #include "game/messages.h"
 #include "game/panes.h"
 #include "game/record.h"
-#include "game/stack_guard.h"
+#include "position/stack_guard.h"
 #include "game/timecontrol.h"
 #include "platform/platform.h"
 #include "position/hashkeys.h"

@@ -5,7 +5,7 @@
 #include "game/gameend.h"
 #include "game/gameflow.h"
 #include "game/record.h"
-#include "game/stack_guard.h"
+#include "position/stack_guard.h"
 #include "position/fen.h"
 #include "position/makemove.h"
 #include "position/movegen.h"

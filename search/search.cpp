@@ -5,7 +5,7 @@
 
 #include "eval/eval.h"
 #include "game/panes.h"
-#include "game/stack_guard.h"
+#include "position/stack_guard.h"
 #include "game/timecontrol.h"
 #include "platform/platform.h"
 #include "position/hashkeys.h"
