@@ -105,8 +105,8 @@ class TChildKeys {
 
  private:
   void Prefetch(uint32_t child) const {
-    if (table_) PrefetchNodeSlots(child);
-    else Eval->PrefetchCacheSlot(child);
+    if (table_) __builtin_prefetch(&TransTable[HashIndex(child)]);
+    Eval->PrefetchCacheSlot(child);
   }
 
   uint32_t key_;
