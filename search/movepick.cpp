@@ -18,23 +18,48 @@ TMovePicker::TMovePicker() : moves_(MoveStack[Ply]), count_(MoveList.Count) {
 void TMovePicker::SetKey(int from, int to, int32_t key) {
   for (int i = 1; i <= count_; ++i)
     if (moves_[i].From == from && moves_[i].To == to) moves_[i].Score = key;
+  chosen_ = following_ = 0;
+}
+
+void TMovePicker::Choose() {
+  // Untried moves are moves_[taken_ + 1 .. count_], still in generation order. A strictly higher
+  // key is needed to displace either choice, so each is the earliest of its key.
+  int best = taken_ + 1, second = 0;
+  int32_t bestKey = moves_[best].Score, secondKey = 0;
+  for (int i = best + 1; i <= count_; ++i) {
+    const int32_t key = moves_[i].Score;
+    if (key > bestKey) {
+      second = best;
+      secondKey = bestKey;
+      best = i;
+      bestKey = key;
+    } else if (second == 0 || key > secondKey) {
+      second = i;
+      secondKey = key;
+    }
+  }
+  chosen_ = best;
+  following_ = second;
+}
+
+const TMove* TMovePicker::Peek() {
+  if (taken_ == count_) return nullptr;
+  if (chosen_ == 0) Choose();
+  return &moves_[chosen_];
 }
 
 bool TMovePicker::Next(TMove& move) {
   if (taken_ == count_) return false;
-  // Untried moves are moves_[taken_ + 1 .. count_], still in generation order.
-  int chosen = taken_ + 1;
-  int32_t bestKey = moves_[chosen].Score;
-  for (int i = chosen + 1; i <= count_; ++i) {
-    if (moves_[i].Score > bestKey) {
-      chosen = i;
-      bestKey = moves_[i].Score;
-    }
-  }
+  if (chosen_ == 0) Choose();
+  const int chosen = chosen_;
   move = moves_[chosen];
-  // The taken move joins the tried ones in front; the others keep their order for the tie rule.
-  std::memmove(moves_ + taken_ + 2, moves_ + taken_ + 1, sizeof(TMove) * static_cast<size_t>(chosen - taken_ - 1));
+  // The taken move joins the tried ones in front; the others keep their order for the tie rule,
+  // moving up by one where they stood before it.
+  for (int i = chosen; i > taken_ + 1; --i) moves_[i] = moves_[i - 1];
   moves_[++taken_] = move;
+  // The move after it becomes the next one; the one after that is left to the next pass.
+  chosen_ = following_ != 0 && following_ < chosen ? following_ + 1 : following_;
+  following_ = 0;
   return true;
 }
 

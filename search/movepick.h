@@ -25,11 +25,19 @@ class TMovePicker {
   void SetKey(int from, int to, int32_t key);
   // Puts the next move into `move` with its real kind and key; false when all have been taken.
   bool Next(TMove& move);
+  // The move the next call of Next will give, without taking it; null when none is left. Lets a
+  // search request that move's table slots while the current move is searched.
+  const TMove* Peek();
 
  private:
+  // The index of the untried move Next gives, and of the one after it, in one pass.
+  void Choose();
+
   TMove* moves_;  // moves_[1 .. count_]: the taken ones first, in the order taken
   int count_;
   int taken_ = 0;
+  int chosen_ = 0;     // index of the move Next gives; 0 while unknown
+  int following_ = 0;  // index of the move after it; 0 while unknown or none
 };
 
 }  // namespace morvanth

@@ -79,6 +79,42 @@ void PrefetchNodeSlots(uint32_t key) {
   Eval->PrefetchCacheSlot(key);
 }
 
+// The keys of a node's children in the order its picker gives the moves. The slots of the move
+// after the current one are requested as soon as the current one is taken, so that they arrive
+// while the current move's subtree is searched.
+class TChildKeys {
+ public:
+  // `table`: the children are main-search nodes, which read their transposition-table slot too.
+  TChildKeys(uint32_t key, bool table) : key_(key), table_(table) {}
+
+  // The key after `move`, just taken from `picker`.
+  uint32_t Take(const TMove& move, TMovePicker& picker) {
+    uint32_t child = next_;
+    if (!ahead_) {
+      child = HashKeyAfter(key_, move);
+      Prefetch(child);
+    }
+    ahead_ = false;
+    if (const TMove* following = picker.Peek()) {
+      next_ = HashKeyAfter(key_, *following);
+      Prefetch(next_);
+      ahead_ = true;
+    }
+    return child;
+  }
+
+ private:
+  void Prefetch(uint32_t child) const {
+    if (table_) __builtin_prefetch(&TransTable[HashIndex(child)]);
+    Eval->PrefetchCacheSlot(child);
+  }
+
+  uint32_t key_;
+  bool table_;
+  uint32_t next_ = 0;
+  bool ahead_ = false;
+};
+
 }  // namespace
 
 std::string& PVText(int depth) {
@@ -320,11 +356,11 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
 
   // 8. The move loop.
   TMove move;
+  TChildKeys childKeys(key, true);
   for (int i = 1; picker.Next(move); ++i) {
     if (PollClock(depth, floor)) return NoScore;
     bool childReduced = reduced;
-    const uint32_t childKey = HashKeyAfter(key, move);
-    PrefetchNodeSlots(childKey);
+    const uint32_t childKey = childKeys.Take(move, picker);
     MakeMove(move);
     int childFloor;
     bool pruned = false;
@@ -410,10 +446,10 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull, ui
 
   // 8. The move loop: the first move with the full window, the others after a null-window probe.
   TMove move;
+  TChildKeys childKeys(key, true);
   for (int i = 1; picker.Next(move); ++i) {
     if (PollClock(depth, floor)) return NoScore;
-    const uint32_t childKey = HashKeyAfter(key, move);
-    PrefetchNodeSlots(childKey);
+    const uint32_t childKey = childKeys.Take(move, picker);
     MakeMove(move);
     int childFloor;
     ExtendFloor(move, floor, childFloor);
@@ -457,16 +493,16 @@ int TSearch::Quiesce(int alpha, int beta, bool first, uint32_t key) {
   if (KingCaptured) return QuiesceKingCapture;
   if (MoveList.Count == 0 || Ply > LastMovePly) return stand;
   TMovePicker picker;
+  TChildKeys childKeys(key, false);
 
   int best = stand;
   TMove move;
   while (picker.Next(move)) {
+    const uint32_t childKey = childKeys.Take(move, picker);
     if (move.Kind == MoveCapture && CaptureGain(move.From, move.To, first) + stand < alpha - DeltaMargin) {
       ++Stat->DeltaCutoffs;
       continue;
     }
-    const uint32_t childKey = HashKeyAfter(key, move);
-    Eval->PrefetchCacheSlot(childKey);
     MakeMove(move);
     const int score = -Quiesce(-beta, -alpha, false, childKey);
     UnmakeMove();

@@ -114,6 +114,9 @@ TEST_F(MoveGenTest, CastlingConditions) {
       {"4k3/8/8/8/8/8/4r3/R3K2R w KQ - 0 1", false, false, "in check"},
       {"4k3/8/8/8/8/8/1r6/R3K2R w KQ - 0 1", true, true, "b1 attacked does not matter"},
       {"4k3/8/8/8/8/8/8/RN2K1NR w KQ - 0 1", false, false, "pieces between"},
+      {"r3k2r/3R4/8/8/8/8/8/4K3 b kq - 0 1", true, false, "d8 attacked, Black"},
+      {"r3k2r/8/5N2/8/8/8/8/4K3 b kq - 0 1", false, false, "in check by a knight, Black"},
+      {"r3k2r/8/8/8/8/8/8/4K2R w kq - 0 1", false, false, "the other side's rights only"},
       {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", false, false, "no rooks"},
   };
   for (const Case& c : cases) {
