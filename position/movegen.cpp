@@ -135,28 +135,31 @@ void GeneratePieces() {
 }
 
 // Castling: king and rook unmoved and at home, the squares between empty, and neither the king's
-// square nor the square it passes attacked. The target square is left to the legality test.
-// The squares a wing needs free of attack are tested together in one walk over the enemy pieces.
-int AttackedSquares(int by, int home, int kingSidePassed, int queenSidePassed);
-
+// square nor the square it passes attacked. The target square is left to the legality test. The
+// king's square is tested for attacks at most once for both wings.
 void GenerateCastling() {
-  const bool white = Position.SideToMove == White;
-  const int home = white ? E1 : E8;
-  if (Position.Piece(white ? 1 : -1).Square != home || Position.Board[white ? WhiteKingMoved : BlackKingMoved] != 0)
-    return;
-  const int colour = white ? White : Black;
-  const bool kingSide = IsEmpty(home + 1) && IsEmpty(home + 2) &&
-                        Position.Board[white ? WhiteKingRookMoved : BlackKingRookMoved] == 0 &&
-                        IsPiece(colour, Rook, home + 3);
-  const bool queenSide = IsEmpty(home - 1) && IsEmpty(home - 2) && IsEmpty(home - 3) &&
-                         Position.Board[white ? WhiteQueenRookMoved : BlackQueenRookMoved] == 0 &&
-                         IsPiece(colour, Rook, home - 4);
-  if (!kingSide && !queenSide) return;
-  const int enemy = 1 - colour;
-  // Bit 0: the king's square, bit 1: the square passed to the king's side, bit 2: to the queen's.
-  const int attacked = AttackedSquares(enemy, home, kingSide ? home + 1 : NoSquare, queenSide ? home - 1 : NoSquare);
-  if (kingSide && (attacked & 3) == 0) AddQuiet(home, home + 2, MoveCastle);
-  if (queenSide && (attacked & 5) == 0) AddQuiet(home, home - 2, MoveCastle);
+  int homeAttacked = -1;  // not yet known
+  const auto attacked = [&homeAttacked](int by, int home, int passed) {
+    if (homeAttacked < 0) homeAttacked = IsSquareAttacked(by, home, true);
+    return homeAttacked == 1 || IsSquareAttacked(by, passed, true);
+  };
+  if (Position.SideToMove == White) {
+    if (WhiteKingSquare() != E1 || Position.Board[WhiteKingMoved] != 0) return;
+    if (IsEmpty(F1) && IsEmpty(G1) && Position.Board[WhiteKingRookMoved] == 0 && IsPiece(White, Rook, H1) &&
+        !attacked(Black, E1, F1))
+      AddQuiet(E1, G1, MoveCastle);
+    if (IsEmpty(D1) && IsEmpty(C1) && IsEmpty(B1) && Position.Board[WhiteQueenRookMoved] == 0 &&
+        IsPiece(White, Rook, A1) && !attacked(Black, E1, D1))
+      AddQuiet(E1, C1, MoveCastle);
+  } else {
+    if (BlackKingSquare() != E8 || Position.Board[BlackKingMoved] != 0) return;
+    if (IsEmpty(F8) && IsEmpty(G8) && Position.Board[BlackKingRookMoved] == 0 && IsPiece(Black, Rook, H8) &&
+        !attacked(White, E8, F8))
+      AddQuiet(E8, G8, MoveCastle);
+    if (IsEmpty(D8) && IsEmpty(C8) && IsEmpty(B8) && Position.Board[BlackQueenRookMoved] == 0 &&
+        IsPiece(Black, Rook, A8) && !attacked(White, E8, D8))
+      AddQuiet(E8, C8, MoveCastle);
+  }
 }
 
 void GenerateEnPassant() {
@@ -285,22 +288,6 @@ inline bool PieceAttacks(const TPieceEntry& p, const uint8_t* typeBits, int sq) 
     return t == sq;
   }
   return true;
-}
-
-// Which of up to three squares pieces of `by` attack, kings counted, as bits 0 (home), 1 and 2;
-// NoSquare stands for a square not asked about. The walk ends once the home square is attacked.
-int AttackedSquares(int by, int home, int kingSidePassed, int queenSidePassed) {
-  const uint8_t* typeBits = TypeBits.Bits[by][true];
-  const int first = by == White ? 1 : -16;
-  int attacked = 0;
-  for (int n = first; n < first + 16; ++n) {
-    const TPieceEntry& p = Position.Piece(n);
-    if (p.Square == NoSquare) continue;
-    if (PieceAttacks(p, typeBits, home)) return attacked | 1;
-    if (kingSidePassed != NoSquare && PieceAttacks(p, typeBits, kingSidePassed)) attacked |= 2;
-    if (queenSidePassed != NoSquare && PieceAttacks(p, typeBits, queenSidePassed)) attacked |= 4;
-  }
-  return attacked;
 }
 
 }  // namespace

@@ -72,47 +72,39 @@ class TStalemateVerdict {
 std::string ScoreText(int score) { return std::to_string(score); }
 
 // A child of a main-search node reads its transposition-table slot at once and, near the horizon,
-// its evaluation-cache slot; both usually lie far away in memory, so they are requested while the
-// move is being made.
-void PrefetchNodeSlots(uint32_t key) {
-  __builtin_prefetch(&TransTable[HashIndex(key)]);
+// its evaluation-cache slot; both usually lie far away in memory, so they are requested ahead.
+// A quiescence node reads only the evaluation cache (`table` false).
+void PrefetchNodeSlots(uint32_t key, bool table) {
+  if (table) __builtin_prefetch(&TransTable[HashIndex(key)]);
   Eval->PrefetchCacheSlot(key);
 }
 
-// The keys of a node's children in the order its picker gives the moves. The slots of the move
-// after the current one are requested as soon as the current one is taken, so that they arrive
-// while the current move's subtree is searched.
+// The keys of a node's children in the order its picker gives the moves. Each child's slots are
+// requested as soon as the move before it is taken, so that they arrive while that move's subtree
+// is searched. Made once the picker's keys are final.
 class TChildKeys {
  public:
-  // `table`: the children are main-search nodes, which read their transposition-table slot too.
-  TChildKeys(uint32_t key, bool table) : key_(key), table_(table) {}
+  TChildKeys(uint32_t key, TMovePicker& picker, bool table) : key_(key), picker_(picker), table_(table) { Ahead(); }
 
-  // The key after `move`, just taken from `picker`.
-  uint32_t Take(const TMove& move, TMovePicker& picker) {
-    uint32_t child = next_;
-    if (!ahead_) {
-      child = HashKeyAfter(key_, move);
-      Prefetch(child);
-    }
-    ahead_ = false;
-    if (const TMove* following = picker.Peek()) {
-      next_ = HashKeyAfter(key_, *following);
-      Prefetch(next_);
-      ahead_ = true;
-    }
+  // The key after the move just taken from the picker.
+  uint32_t Take() {
+    const uint32_t child = next_;
+    Ahead();
     return child;
   }
 
  private:
-  void Prefetch(uint32_t child) const {
-    if (table_) __builtin_prefetch(&TransTable[HashIndex(child)]);
-    Eval->PrefetchCacheSlot(child);
+  void Ahead() {
+    if (const TMove* following = picker_.Peek()) {
+      next_ = HashKeyAfter(key_, *following);
+      PrefetchNodeSlots(next_, table_);
+    }
   }
 
   uint32_t key_;
+  TMovePicker& picker_;
   bool table_;
   uint32_t next_ = 0;
-  bool ahead_ = false;
 };
 
 }  // namespace
@@ -257,7 +249,7 @@ bool TSearch::NullMoveCutoff(int depth, int beta, int floor, bool noNull, uint32
   if (floor + 2 >= depth || noNull || !NullMoveAllowed()) return false;
   ++Stat->NullMoves;
   const uint32_t childKey = HashKeyAfterNullMove(key);
-  PrefetchNodeSlots(childKey);
+  PrefetchNodeSlots(childKey, true);
   MakeNullMove();
   const int score = -Search(depth > 6 ? depth - 3 : depth - 2, -beta - 1, -beta + 1, floor, true, true, childKey);
   UnmakeMove();
@@ -356,11 +348,11 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
 
   // 8. The move loop.
   TMove move;
-  TChildKeys childKeys(key, true);
+  TChildKeys childKeys(key, picker, true);
   for (int i = 1; picker.Next(move); ++i) {
     if (PollClock(depth, floor)) return NoScore;
     bool childReduced = reduced;
-    const uint32_t childKey = childKeys.Take(move, picker);
+    const uint32_t childKey = childKeys.Take();
     MakeMove(move);
     int childFloor;
     bool pruned = false;
@@ -446,10 +438,10 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull, ui
 
   // 8. The move loop: the first move with the full window, the others after a null-window probe.
   TMove move;
-  TChildKeys childKeys(key, true);
+  TChildKeys childKeys(key, picker, true);
   for (int i = 1; picker.Next(move); ++i) {
     if (PollClock(depth, floor)) return NoScore;
-    const uint32_t childKey = childKeys.Take(move, picker);
+    const uint32_t childKey = childKeys.Take();
     MakeMove(move);
     int childFloor;
     ExtendFloor(move, floor, childFloor);
@@ -493,12 +485,12 @@ int TSearch::Quiesce(int alpha, int beta, bool first, uint32_t key) {
   if (KingCaptured) return QuiesceKingCapture;
   if (MoveList.Count == 0 || Ply > LastMovePly) return stand;
   TMovePicker picker;
-  TChildKeys childKeys(key, false);
+  TChildKeys childKeys(key, picker, false);
 
   int best = stand;
   TMove move;
   while (picker.Next(move)) {
-    const uint32_t childKey = childKeys.Take(move, picker);
+    const uint32_t childKey = childKeys.Take();
     if (move.Kind == MoveCapture && CaptureGain(move.From, move.To, first) + stand < alpha - DeltaMargin) {
       ++Stat->DeltaCutoffs;
       continue;
