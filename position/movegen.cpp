@@ -1,5 +1,7 @@
 #include "position/movegen.h"
 
+#include <bit>
+#include <cstring>
 #include <initializer_list>
 
 #include "position/position.h"
@@ -10,20 +12,56 @@ namespace morvanth {
 const int VictimValues[7] = {0, 100, 320, 330, 500, 925, 20000};
 const int AttackerValues[7] = {0, 10, 32, 33, 47, 92, 97};
 
+static_assert(std::endian::native == std::endian::little, "moves are stored as little-endian 8-byte values");
+
 namespace {
 
 constexpr int RookRays[4] = {16, -16, 1, -1};
 constexpr int BishopRays[4] = {17, 15, -15, -17};
 
-inline TMove& Append(int from, int to, int kind, int score) {
-  TMove& m = MoveList.Moves[++MoveList.Count];
-  m.From = static_cast<uint8_t>(from);
-  m.To = static_cast<uint8_t>(to);
-  m.Promo = 0;
-  m.Kind = static_cast<uint8_t>(kind);
-  m.Score = score;
-  return m;
-}
+// Appends moves through a pointer kept in a register and notes a king capture locally; Finish
+// stores the count and the flag back. Each move is built whole and stored at once: byte stores may
+// alias any global, so separate ones made the compiler reload the count, the history table and
+// board cells after every field.
+class TMoveWriter {
+ public:
+  TMoveWriter() : Next(&MoveList.Moves[MoveList.Count + 1]), HistoryTable(*History) {}
+
+  void Quiet(int from, int to, int kind) { Put(from, to, 0, kind, HistoryTable.Get(from, to)); }
+  // captureBase: the key of a capture by this piece before the victim's value is added.
+  void Capture(int from, int to, int captureBase) {
+    const int victim = Position.PieceOn(to).PieceType;
+    KingHit |= victim == King;
+    Put(from, to, 0, MoveCapture, captureBase + VictimValues[victim]);
+  }
+  void Promotion(int from, int to, int promo, int kind) {
+    KingHit |= Position.PieceOn(to).PieceType == King;
+    Put(from, to, promo, kind, PromotionKey);
+  }
+  void Promotions(int from, int to, int kind) {
+    for (int promo : {Queen, Knight, Rook, Bishop}) Promotion(from, to, promo, kind);
+  }
+  void Finish() {
+    MoveList.Count = static_cast<int32_t>(Next - &MoveList.Moves[1]);
+    if (KingHit) KingCaptured = true;
+  }
+
+ private:
+  // The fields in their TMove byte order, as one little-endian 8-byte value.
+  void Put(int from, int to, int promo, int kind, int score) {
+    const uint64_t move = static_cast<uint64_t>(from) | static_cast<uint64_t>(to) << 8 |
+                          static_cast<uint64_t>(promo) << 16 | static_cast<uint64_t>(kind) << 24 |
+                          static_cast<uint64_t>(static_cast<uint32_t>(score)) << 32;
+    std::memcpy(static_cast<void*>(Next++), &move, sizeof move);
+  }
+
+  TMove* Next;
+  const THistory& HistoryTable;
+  bool KingHit = false;
+};
+
+// The key of a capture by a piece of `type` before the victim's value is added.
+inline int CaptureBase(int type) { return CaptureKeyBase - AttackerValues[type]; }
 
 // A piece of the other colour than `colour` stands on `sq` (which must be on the board): White's
 // pieces carry positive numbers, Black's negative ones.
@@ -35,109 +73,95 @@ inline bool HoldsEnemy(int sq) {
 
 // Steps (knight, king) and rays (sliders) of one piece; captures only when capturesOnly is set.
 template <bool capturesOnly, int colour>
-inline void GenerateSteps(int from, const int* offsets) {
+inline void GenerateSteps(TMoveWriter& out, int from, const int* offsets, int captureBase) {
   for (int k = 0; k < 8; ++k) {
     int to = from + offsets[k];
     if (!IsOnBoard(to)) continue;
     int occupant = Position.Board[to];
     if (occupant == 0) {
-      if (!capturesOnly) AddQuiet(from, to, MoveQuiet);
+      if (!capturesOnly) out.Quiet(from, to, MoveQuiet);
     } else if (HoldsEnemy<colour>(to)) {
-      AddCapture(from, to);
+      out.Capture(from, to, captureBase);
     }
   }
 }
 
 template <bool capturesOnly, int colour>
-inline void GenerateRays(int from, const int* rays) {
+inline void GenerateRays(TMoveWriter& out, int from, const int* rays, int captureBase) {
   for (int k = 0; k < 4; ++k) {
     int step = rays[k];
     for (int to = from + step; IsOnBoard(to); to += step) {
       if (Position.Board[to] == 0) {
-        if (!capturesOnly) AddQuiet(from, to, MoveQuiet);
+        if (!capturesOnly) out.Quiet(from, to, MoveQuiet);
         continue;
       }
-      if (HoldsEnemy<colour>(to)) AddCapture(from, to);
+      if (HoldsEnemy<colour>(to)) out.Capture(from, to, captureBase);
       break;
     }
   }
 }
 
-template <bool capturesOnly>
-inline void GenerateWhitePawn(int from) {
-  if (from < 96) {
-    if (!capturesOnly && Position.Board[from + 16] == 0) {
-      AddQuiet(from, from + 16, MoveQuiet);
-      if (from < 24 && Position.Board[from + 32] == 0) AddQuiet(from, from + 32, MoveDoublePush);
+// One pawn; `ahead` is the step forward of its colour. Captures towards the h-file side come
+// first for White and towards the a-file side for Black.
+template <bool capturesOnly, int colour>
+inline void GeneratePawn(TMoveWriter& out, int from) {
+  constexpr int ahead = colour == White ? 16 : -16;
+  constexpr int firstSide = colour == White ? 17 : -15, secondSide = colour == White ? 15 : -17;
+  const bool promotes = colour == White ? from >= 96 : from < 24;
+  const int captureBase = CaptureBase(Pawn);
+  if (!promotes) {
+    if (!capturesOnly && Position.Board[from + ahead] == 0) {
+      out.Quiet(from, from + ahead, MoveQuiet);
+      const bool home = colour == White ? from < 24 : from > 95;
+      if (home && Position.Board[from + 2 * ahead] == 0) out.Quiet(from, from + 2 * ahead, MoveDoublePush);
     }
-    if (IsOnBoard(from + 17) && HoldsEnemy<White>(from + 17)) AddCapture(from, from + 17);
-    if (IsOnBoard(from + 15) && HoldsEnemy<White>(from + 15)) AddCapture(from, from + 15);
+    for (int side : {firstSide, secondSide})
+      if (IsOnBoard(from + side) && HoldsEnemy<colour>(from + side)) out.Capture(from, from + side, captureBase);
     return;
   }
-  auto promote = [from](int to, int kind) {
-    if (capturesOnly) AddPromotion(from, to, Queen, kind);
-    else AddPromotions(from, to, kind);
+  auto promote = [&out, from](int to, int kind) {
+    if (capturesOnly) out.Promotion(from, to, Queen, kind);
+    else out.Promotions(from, to, kind);
   };
-  if (Position.Board[from + 16] == 0) promote(from + 16, MovePromotion);
-  if (IsOnBoard(from + 17) && HoldsEnemy<White>(from + 17)) promote(from + 17, MoveCapturePromotion);
-  if (IsOnBoard(from + 15) && HoldsEnemy<White>(from + 15)) promote(from + 15, MoveCapturePromotion);
-}
-
-template <bool capturesOnly>
-inline void GenerateBlackPawn(int from) {
-  if (from >= 24) {
-    if (!capturesOnly && Position.Board[from - 16] == 0) {
-      AddQuiet(from, from - 16, MoveQuiet);
-      if (from > 95 && Position.Board[from - 32] == 0) AddQuiet(from, from - 32, MoveDoublePush);
-    }
-    if (IsOnBoard(from - 15) && HoldsEnemy<Black>(from - 15)) AddCapture(from, from - 15);
-    if (IsOnBoard(from - 17) && HoldsEnemy<Black>(from - 17)) AddCapture(from, from - 17);
-    return;
-  }
-  auto promote = [from](int to, int kind) {
-    if (capturesOnly) AddPromotion(from, to, Queen, kind);
-    else AddPromotions(from, to, kind);
-  };
-  if (Position.Board[from - 16] == 0) promote(from - 16, MovePromotion);
-  if (IsOnBoard(from - 15) && HoldsEnemy<Black>(from - 15)) promote(from - 15, MoveCapturePromotion);
-  if (IsOnBoard(from - 17) && HoldsEnemy<Black>(from - 17)) promote(from - 17, MoveCapturePromotion);
+  if (Position.Board[from + ahead] == 0) promote(from + ahead, MovePromotion);
+  for (int side : {firstSide, secondSide})
+    if (IsOnBoard(from + side) && HoldsEnemy<colour>(from + side)) promote(from + side, MoveCapturePromotion);
 }
 
 template <bool capturesOnly, int colour>
-inline void GeneratePiece(int number) {
+inline void GeneratePiece(TMoveWriter& out, int number) {
   const TPieceEntry& p = Position.Piece(number);
   int from = p.Square;
   if (from == NoSquare) return;
-  switch (p.PieceType) {
-    case Pawn:
-      if (colour == White) GenerateWhitePawn<capturesOnly>(from);
-      else GenerateBlackPawn<capturesOnly>(from);
-      break;
-    case Knight: GenerateSteps<capturesOnly, colour>(from, KnightOffsets); break;
-    case King: GenerateSteps<capturesOnly, colour>(from, KingOffsets); break;
-    case Bishop: GenerateRays<capturesOnly, colour>(from, BishopRays); break;
-    case Rook: GenerateRays<capturesOnly, colour>(from, RookRays); break;
+  const int type = p.PieceType;
+  const int captureBase = CaptureBase(type);
+  switch (type) {
+    case Pawn: GeneratePawn<capturesOnly, colour>(out, from); break;
+    case Knight: GenerateSteps<capturesOnly, colour>(out, from, KnightOffsets, captureBase); break;
+    case King: GenerateSteps<capturesOnly, colour>(out, from, KingOffsets, captureBase); break;
+    case Bishop: GenerateRays<capturesOnly, colour>(out, from, BishopRays, captureBase); break;
+    case Rook: GenerateRays<capturesOnly, colour>(out, from, RookRays, captureBase); break;
     case Queen:
-      GenerateRays<capturesOnly, colour>(from, RookRays);
-      GenerateRays<capturesOnly, colour>(from, BishopRays);
+      GenerateRays<capturesOnly, colour>(out, from, RookRays, captureBase);
+      GenerateRays<capturesOnly, colour>(out, from, BishopRays, captureBase);
       break;
     default: break;
   }
 }
 
 template <bool capturesOnly>
-void GeneratePieces() {
+void GeneratePieces(TMoveWriter& out) {
   if (Position.SideToMove == White) {
-    for (int n = 1; n <= 16; ++n) GeneratePiece<capturesOnly, White>(n);
+    for (int n = 1; n <= 16; ++n) GeneratePiece<capturesOnly, White>(out, n);
   } else {
-    for (int n = -16; n <= -1; ++n) GeneratePiece<capturesOnly, Black>(n);
+    for (int n = -16; n <= -1; ++n) GeneratePiece<capturesOnly, Black>(out, n);
   }
 }
 
 // Castling: king and rook unmoved and at home, the squares between empty, and neither the king's
 // square nor the square it passes attacked. The target square is left to the legality test. The
 // king's square is tested for attacks at most once for both wings.
-void GenerateCastling() {
+void GenerateCastling(TMoveWriter& out) {
   int homeAttacked = -1;  // not yet known
   const auto attacked = [&homeAttacked](int by, int home, int passed) {
     if (homeAttacked < 0) homeAttacked = IsSquareAttacked(by, home, true);
@@ -147,68 +171,75 @@ void GenerateCastling() {
     if (WhiteKingSquare() != E1 || Position.Board[WhiteKingMoved] != 0) return;
     if (IsEmpty(F1) && IsEmpty(G1) && Position.Board[WhiteKingRookMoved] == 0 && IsPiece(White, Rook, H1) &&
         !attacked(Black, E1, F1))
-      AddQuiet(E1, G1, MoveCastle);
+      out.Quiet(E1, G1, MoveCastle);
     if (IsEmpty(D1) && IsEmpty(C1) && IsEmpty(B1) && Position.Board[WhiteQueenRookMoved] == 0 &&
         IsPiece(White, Rook, A1) && !attacked(Black, E1, D1))
-      AddQuiet(E1, C1, MoveCastle);
+      out.Quiet(E1, C1, MoveCastle);
   } else {
     if (BlackKingSquare() != E8 || Position.Board[BlackKingMoved] != 0) return;
     if (IsEmpty(F8) && IsEmpty(G8) && Position.Board[BlackKingRookMoved] == 0 && IsPiece(Black, Rook, H8) &&
         !attacked(White, E8, F8))
-      AddQuiet(E8, G8, MoveCastle);
+      out.Quiet(E8, G8, MoveCastle);
     if (IsEmpty(D8) && IsEmpty(C8) && IsEmpty(B8) && Position.Board[BlackQueenRookMoved] == 0 &&
         IsPiece(Black, Rook, A8) && !attacked(White, E8, D8))
-      AddQuiet(E8, C8, MoveCastle);
+      out.Quiet(E8, C8, MoveCastle);
   }
 }
 
-void GenerateEnPassant() {
+void GenerateEnPassant(TMoveWriter& out) {
   int ep = Position.EpSquare;
   if (ep == NoSquare) return;
   if (Position.SideToMove == White) {
-    if (IsPiece(White, Pawn, ep - 17)) AddQuiet(ep - 17, ep, MoveEnPassant);
-    if (IsPiece(White, Pawn, ep - 15)) AddQuiet(ep - 15, ep, MoveEnPassant);
+    if (IsPiece(White, Pawn, ep - 17)) out.Quiet(ep - 17, ep, MoveEnPassant);
+    if (IsPiece(White, Pawn, ep - 15)) out.Quiet(ep - 15, ep, MoveEnPassant);
   } else {
-    if (IsPiece(Black, Pawn, ep + 15)) AddQuiet(ep + 15, ep, MoveEnPassant);
-    if (IsPiece(Black, Pawn, ep + 17)) AddQuiet(ep + 17, ep, MoveEnPassant);
+    if (IsPiece(Black, Pawn, ep + 15)) out.Quiet(ep + 15, ep, MoveEnPassant);
+    if (IsPiece(Black, Pawn, ep + 17)) out.Quiet(ep + 17, ep, MoveEnPassant);
   }
 }
 
 }  // namespace
 
-void AddQuiet(int from, int to, int kind) { Append(from, to, kind, History->Get(from, to)); }
+void AddQuiet(int from, int to, int kind) {
+  TMoveWriter out;
+  out.Quiet(from, to, kind);
+  out.Finish();
+}
 
 void AddCapture(int from, int to) {
-  int victim = Position.PieceOn(to).PieceType;
-  if (victim == King) KingCaptured = true;
-  Append(from, to, MoveCapture,
-         CaptureKeyBase + VictimValues[victim] - AttackerValues[Position.PieceOn(from).PieceType]);
+  TMoveWriter out;
+  out.Capture(from, to, CaptureBase(Position.PieceOn(from).PieceType));
+  out.Finish();
 }
 
 void AddPromotion(int from, int to, int promo, int kind) {
-  if (Position.PieceOn(to).PieceType == King) KingCaptured = true;
-  Append(from, to, kind, PromotionKey).Promo = static_cast<uint8_t>(promo);
+  TMoveWriter out;
+  out.Promotion(from, to, promo, kind);
+  out.Finish();
 }
 
 void AddPromotions(int from, int to, int kind) {
-  AddPromotion(from, to, Queen, kind);
-  AddPromotion(from, to, Knight, kind);
-  AddPromotion(from, to, Rook, kind);
-  AddPromotion(from, to, Bishop, kind);
+  TMoveWriter out;
+  out.Promotions(from, to, kind);
+  out.Finish();
 }
 
 void GenerateMoves() {
   KingCaptured = false;
   MoveList.Count = 0;
-  GenerateCastling();
-  GenerateEnPassant();
-  GeneratePieces<false>();
+  TMoveWriter out;
+  GenerateCastling(out);
+  GenerateEnPassant(out);
+  GeneratePieces<false>(out);
+  out.Finish();
 }
 
 void GenerateCaptures() {
   KingCaptured = false;
   MoveList.Count = 0;
-  GeneratePieces<true>();
+  TMoveWriter out;
+  GeneratePieces<true>(out);
+  out.Finish();
 }
 
 namespace {
