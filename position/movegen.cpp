@@ -9,8 +9,8 @@
 
 namespace morvanth {
 
-const int VictimValues[7] = {0, 100, 320, 330, 500, 925, 20000};
-const int AttackerValues[7] = {0, 10, 32, 33, 47, 92, 97};
+constexpr int VictimValues[7] = {0, 100, 320, 330, 500, 925, 20000};
+constexpr int AttackerValues[7] = {0, 10, 32, 33, 47, 92, 97};
 
 static_assert(std::endian::native == std::endian::little, "moves are stored as little-endian 8-byte values");
 
@@ -61,7 +61,7 @@ class TMoveWriter {
 };
 
 // The key of a capture by a piece of `type` before the victim's value is added.
-inline int CaptureBase(int type) { return CaptureKeyBase - AttackerValues[type]; }
+constexpr int CaptureBase(int type) { return CaptureKeyBase - AttackerValues[type]; }
 
 // A piece of the other colour than `colour` stands on `sq` (which must be on the board): White's
 // pieces carry positive numbers, Black's negative ones.
@@ -108,7 +108,7 @@ inline void GeneratePawn(TMoveWriter& out, int from) {
   constexpr int ahead = colour == White ? 16 : -16;
   constexpr int firstSide = colour == White ? 17 : -15, secondSide = colour == White ? 15 : -17;
   const bool promotes = colour == White ? from >= 96 : from < 24;
-  const int captureBase = CaptureBase(Pawn);
+  constexpr int captureBase = CaptureBase(Pawn);
   if (!promotes) {
     if (!capturesOnly && Position.Board[from + ahead] == 0) {
       out.Quiet(from, from + ahead, MoveQuiet);
@@ -133,17 +133,16 @@ inline void GeneratePiece(TMoveWriter& out, int number) {
   const TPieceEntry& p = Position.Piece(number);
   int from = p.Square;
   if (from == NoSquare) return;
-  const int type = p.PieceType;
-  const int captureBase = CaptureBase(type);
-  switch (type) {
+  // Each case names its type, so the capture key base is a constant there.
+  switch (p.PieceType) {
     case Pawn: GeneratePawn<capturesOnly, colour>(out, from); break;
-    case Knight: GenerateSteps<capturesOnly, colour>(out, from, KnightOffsets, captureBase); break;
-    case King: GenerateSteps<capturesOnly, colour>(out, from, KingOffsets, captureBase); break;
-    case Bishop: GenerateRays<capturesOnly, colour>(out, from, BishopRays, captureBase); break;
-    case Rook: GenerateRays<capturesOnly, colour>(out, from, RookRays, captureBase); break;
+    case Knight: GenerateSteps<capturesOnly, colour>(out, from, KnightOffsets, CaptureBase(Knight)); break;
+    case King: GenerateSteps<capturesOnly, colour>(out, from, KingOffsets, CaptureBase(King)); break;
+    case Bishop: GenerateRays<capturesOnly, colour>(out, from, BishopRays, CaptureBase(Bishop)); break;
+    case Rook: GenerateRays<capturesOnly, colour>(out, from, RookRays, CaptureBase(Rook)); break;
     case Queen:
-      GenerateRays<capturesOnly, colour>(out, from, RookRays, captureBase);
-      GenerateRays<capturesOnly, colour>(out, from, BishopRays, captureBase);
+      GenerateRays<capturesOnly, colour>(out, from, RookRays, CaptureBase(Queen));
+      GenerateRays<capturesOnly, colour>(out, from, BishopRays, CaptureBase(Queen));
       break;
     default: break;
   }
