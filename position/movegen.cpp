@@ -243,25 +243,27 @@ void GenerateCaptures() {
 
 namespace {
 
-// What a piece can attack across a given 0x88 difference (target - origin, both on the board):
+// What a piece can attack across a given 0x88 difference (origin - target, both on the board):
 // one bit per kind of attacker, and the step a sliding piece takes along that line. 0x88
-// differences name the geometric relation of two squares uniquely.
+// differences name the geometric relation of two squares uniquely. Indexed by origin - target so
+// that, for one target, a piece's entry is its square added to one base address.
 enum AttackerBit : uint8_t {
   WhitePawnBit = 1, BlackPawnBit = 2, KnightBit = 4, KingBit = 8, DiagonalBit = 16, LineBit = 32
 };
 constexpr int DiffOffset = 119;
+constexpr int Relation(int origin, int target) { return DiffOffset + origin - target; }
 struct TAttackTable {
   uint8_t Attackers[2 * DiffOffset + 1] = {};
   int8_t Steps[2 * DiffOffset + 1] = {};
 
   constexpr TAttackTable() {
-    Attackers[DiffOffset + 15] |= WhitePawnBit;
-    Attackers[DiffOffset + 17] |= WhitePawnBit;
-    Attackers[DiffOffset - 15] |= BlackPawnBit;
-    Attackers[DiffOffset - 17] |= BlackPawnBit;
+    Attackers[Relation(0, 15)] |= WhitePawnBit;
+    Attackers[Relation(0, 17)] |= WhitePawnBit;
+    Attackers[Relation(0, -15)] |= BlackPawnBit;
+    Attackers[Relation(0, -17)] |= BlackPawnBit;
     for (int k = 0; k < 8; ++k) {
-      Attackers[DiffOffset + KnightSteps[k]] |= KnightBit;
-      Attackers[DiffOffset + KingSteps[k]] |= KingBit;
+      Attackers[Relation(0, KnightSteps[k])] |= KnightBit;
+      Attackers[Relation(0, KingSteps[k])] |= KingBit;
     }
     for (int step : BishopRays) Slide(step, DiagonalBit);
     for (int step : RookRays) Slide(step, LineBit);
@@ -275,8 +277,8 @@ struct TAttackTable {
     const int origin = step == -1 || step == 15 || step == -17 ? 7 : 0;
     const int start = step < 0 ? origin + 112 : origin;
     for (int t = start + step; IsOnBoard(t); t += step) {
-      Attackers[DiffOffset + t - start] |= bit;
-      Steps[DiffOffset + t - start] = static_cast<int8_t>(step);
+      Attackers[Relation(start, t)] |= bit;
+      Steps[Relation(start, t)] = static_cast<int8_t>(step);
     }
   }
 };
@@ -308,11 +310,12 @@ constexpr TAttackerBits TypeBits;
 // One piece on the board attacks sq: one table lookup, and for a sliding piece on a line through
 // the square a look at the squares between. typeBits: its colour's row of TypeBits.
 inline bool PieceAttacks(const TPieceEntry& p, const uint8_t* typeBits, int sq) {
-  const int diff = DiffOffset + sq - p.Square;
-  const uint8_t bits = AttackTable.Attackers[diff] & typeBits[p.PieceType];
+  // The row of entries for target sq, indexed by the origin: the same for every piece on the list.
+  const uint8_t* attackersOfSq = &AttackTable.Attackers[Relation(0, sq)];
+  const uint8_t bits = attackersOfSq[p.Square] & typeBits[p.PieceType];
   if (bits == 0) return false;
   if (bits & (DiagonalBit | LineBit)) {
-    const int step = AttackTable.Steps[diff];
+    const int step = AttackTable.Steps[Relation(p.Square, sq)];
     int t = p.Square + step;
     while (t != sq && Position.Board[t] == 0) t += step;
     return t == sq;
@@ -325,11 +328,9 @@ inline bool PieceAttacks(const TPieceEntry& p, const uint8_t* typeBits, int sq) 
 // Walks the attacking side's piece list.
 bool IsSquareAttacked(int colour, int sq, bool withKings) {
   const uint8_t* typeBits = TypeBits.Bits[colour][withKings];
-  const int first = colour == White ? 1 : -16;
-  for (int n = first; n < first + 16; ++n) {
-    const TPieceEntry& p = Position.Piece(n);
-    if (p.Square != NoSquare && PieceAttacks(p, typeBits, sq)) return true;
-  }
+  const TPieceEntry* first = &Position.Piece(colour == White ? 1 : -16);
+  for (const TPieceEntry* p = first; p != first + 16; ++p)
+    if (p->Square != NoSquare && PieceAttacks(*p, typeBits, sq)) return true;
   return false;
 }
 
@@ -343,7 +344,7 @@ bool GivesCheck(const TMove& move) {
   const uint8_t* typeBits = TypeBits.Bits[mover][true];
   if (PieceAttacks(Position.PieceOn(move.To), typeBits, king)) return true;
   // The line from the king through the square left, empty up to it.
-  const int diff = DiffOffset + move.From - king;
+  const int diff = Relation(king, move.From);
   if ((AttackTable.Attackers[diff] & (DiagonalBit | LineBit)) == 0) return false;
   const int step = AttackTable.Steps[diff];
   int t = king + step;
