@@ -1,6 +1,7 @@
 #include "position/movegen.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 
@@ -89,8 +90,9 @@ inline void GenerateSteps(TMoveWriter& out, int from, const int* offsets, int ca
 template <bool capturesOnly, int colour>
 inline void GenerateRays(TMoveWriter& out, int from, const int* rays, int captureBase) {
   for (int k = 0; k < 4; ++k) {
-    int step = rays[k];
-    for (int to = from + step; IsOnBoard(to); to += step) {
+    // Pointer-wide, so that one register serves as the square and as the board index.
+    const std::ptrdiff_t step = rays[k];
+    for (std::ptrdiff_t to = from + step; IsOnBoard(static_cast<int>(to)); to += step) {
       if (Position.Board[to] == 0) {
         if (!capturesOnly) out.Quiet(from, to, MoveQuiet);
         continue;
