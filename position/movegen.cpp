@@ -20,8 +20,7 @@ namespace {
 constexpr int RookRays[4] = {16, -16, 1, -1};
 constexpr int BishopRays[4] = {17, 15, -15, -17};
 
-// Appends moves through a pointer kept in a register and notes a king capture locally; Finish
-// stores the count and the flag back. Each move is built whole and stored at once: byte stores may
+// Appends moves through a pointer kept in a register; Finish stores the count back. Each move is built whole and stored at once: byte stores may
 // alias any global, so separate ones made the compiler reload the count, the history table and
 // board cells after every field.
 class TMoveWriter {
@@ -32,20 +31,17 @@ class TMoveWriter {
   // captureBase: the key of a capture by this piece before the victim's value is added.
   void Capture(int from, int to, int captureBase) {
     const int victim = Position.PieceOn(to).PieceType;
-    KingHit |= victim == King;
+    if (victim == King) KingCaptured = true;
     Put(from, to, 0, MoveCapture, captureBase + VictimValues[victim]);
   }
   void Promotion(int from, int to, int promo, int kind) {
-    KingHit |= Position.PieceOn(to).PieceType == King;
+    if (Position.PieceOn(to).PieceType == King) KingCaptured = true;
     Put(from, to, promo, kind, PromotionKey);
   }
   void Promotions(int from, int to, int kind) {
     for (int promo : {Queen, Knight, Rook, Bishop}) Promotion(from, to, promo, kind);
   }
-  void Finish() {
-    MoveList.Count = static_cast<int32_t>(Next - &MoveList.Moves[1]);
-    if (KingHit) KingCaptured = true;
-  }
+  void Finish() { MoveList.Count = static_cast<int32_t>(Next - &MoveList.Moves[1]); }
 
  private:
   // The fields in their TMove byte order, as one little-endian 8-byte value.
@@ -58,7 +54,6 @@ class TMoveWriter {
 
   TMove* Next;
   const THistory& HistoryTable;
-  bool KingHit = false;
 };
 
 // The key of a capture by a piece of `type` before the victim's value is added.
