@@ -20,9 +20,9 @@ namespace {
 constexpr int RookRays[4] = {16, -16, 1, -1};
 constexpr int BishopRays[4] = {17, 15, -15, -17};
 
-// Appends moves through a pointer kept in a register; Finish stores the count back. Each move is built whole and stored at once: byte stores may
-// alias any global, so separate ones made the compiler reload the count, the history table and
-// board cells after every field.
+// Appends moves through a pointer kept in a register; Finish stores the count back. A move's four
+// byte fields are stored as one value: separate byte stores may alias any global, and made the
+// compiler reload the count, the history table and board cells after every field.
 class TMoveWriter {
  public:
   TMoveWriter() : Next(&MoveList.Moves[MoveList.Count + 1]), HistoryTable(*History) {}
@@ -44,12 +44,13 @@ class TMoveWriter {
   void Finish() { MoveList.Count = static_cast<int32_t>(Next - &MoveList.Moves[1]); }
 
  private:
-  // The fields in their TMove byte order, as one little-endian 8-byte value.
+  // The four byte fields in their TMove order as one little-endian 4-byte value, then the score.
   void Put(int from, int to, int promo, int kind, int score) {
-    const uint64_t move = static_cast<uint64_t>(from) | static_cast<uint64_t>(to) << 8 |
-                          static_cast<uint64_t>(promo) << 16 | static_cast<uint64_t>(kind) << 24 |
-                          static_cast<uint64_t>(static_cast<uint32_t>(score)) << 32;
-    std::memcpy(static_cast<void*>(Next++), &move, sizeof move);
+    const uint32_t head = static_cast<uint32_t>(from) | static_cast<uint32_t>(to) << 8 |
+                          static_cast<uint32_t>(promo) << 16 | static_cast<uint32_t>(kind) << 24;
+    std::memcpy(static_cast<void*>(Next), &head, sizeof head);
+    Next->Score = score;
+    ++Next;
   }
 
   TMove* Next;
