@@ -13,7 +13,7 @@ namespace morvanth {
 constexpr int VictimValues[7] = {0, 100, 320, 330, 500, 925, 20000};
 constexpr int AttackerValues[7] = {0, 10, 32, 33, 47, 92, 97};
 
-static_assert(std::endian::native == std::endian::little, "moves are stored as little-endian 8-byte values");
+static_assert(std::endian::native == std::endian::little, "a move's byte fields are stored as one little-endian value");
 
 namespace {
 
