@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "eval/parameters.h"
 #include "eval/side.h"
@@ -111,19 +112,50 @@ int32_t TEval::MaterialAdjustments() const {
   return v;
 }
 
+// Pieces 1 to 8 of either colour keep the kind they start as (a set-up numbers them so too), so
+// their terms are called without looking at the kind; 9 to 16 hold pawns and what they promoted to.
+constexpr int StartKinds[9] = {NoPiece, King, Queen, Rook, Rook, Bishop, Bishop, Knight, Knight};
+
 template <int C>
-int32_t TEval::PieceTerm(int number) {
-  const TPieceEntry& p = Position.Piece(number);
-  if (p.Square == NoSquare) return 0;
-  switch (p.PieceType) {
-    case Pawn: return PawnPlacement<C>(p.Square);
-    case Knight: return KnightTerm<C>(p.Square);
-    case Bishop: return BishopTerm<C>(p.Square);
-    case Rook: return RookTerm<C>(p.Square);
-    case Queen: return QueenTerm<C>(p.Square);
-    case King: return KingTerm<C>(p.Square);
+[[gnu::always_inline]] inline int32_t TEval::PieceTerm(int number, int kind) {
+  const int sq = Position.Piece(number).Square;
+  if (sq == NoSquare) return 0;
+  assert(kind == Position.Piece(number).PieceType);
+  switch (kind) {
+    case Pawn: return PawnPlacement<C>(sq);
+    case Knight: return KnightTerm<C>(sq);
+    case Bishop: return BishopTerm<C>(sq);
+    case Rook: return RookTerm<C>(sq);
+    case Queen: return QueenTerm<C>(sq);
+    case King: return KingTerm<C>(sq);
     default: return 0;
   }
+}
+
+// Own rooks see each other's contact flags in piece-list order (ascending numbers): White's rooks
+// 3 and 4 before its promoted ones, Black's promoted ones (-16..-9) before -4 and -3. No other term
+// depends on the order.
+template <int C>
+int32_t TEval::PieceTerms() {
+  constexpr int sign = TSide<C>::Sign;
+  int32_t v = 0;
+  const auto pawnNumbers = [&] {
+    for (int i = 0; i < 8; ++i) {
+      const int n = C == White ? 9 + i : -16 + i;
+      v += PieceTerm<C>(n, Position.Piece(n).PieceType);
+    }
+  };
+  const auto startNumbers = [&]<int... N>(std::integer_sequence<int, N...>) {
+    ((v += PieceTerm<C>(sign * N, StartKinds[N])), ...);
+  };
+  if (C == White) {
+    startNumbers(std::integer_sequence<int, 1, 2, 3, 4, 5, 6, 7, 8>{});
+    pawnNumbers();
+  } else {
+    pawnNumbers();
+    startNumbers(std::integer_sequence<int, 8, 7, 6, 5, 4, 3, 2, 1>{});
+  }
+  return v;
 }
 
 int32_t TEval::Evaluate(bool useCache) { return Evaluate(useCache, HashKey()); }
@@ -145,9 +177,9 @@ int32_t TEval::Evaluate(bool useCache, uint32_t key) {
   int32_t total = MaterialAdjustments();
   total += Position.SideToMove == White ? TEMPO : -TEMPO;
 
-  // 6. One term per piece in piece-list order: the rook-contact flags and EndgameRulesOn depend on it.
-  for (int n = 1; n <= 16; ++n) total += PieceTerm<White>(n);
-  for (int n = -16; n <= -1; ++n) total -= PieceTerm<Black>(n);
+  // 6. One term per piece.
+  total += PieceTerms<White>();
+  total -= PieceTerms<Black>();
 
   // 4. The (separately cached) pawn-structure pass comes last, when its cache slot has had the
   // piece terms' time to arrive; it reads and writes nothing the piece terms use.

@@ -155,7 +155,10 @@ class TEval {
 
  private:
   void ResetScratch();
-  template <int C> int32_t PieceTerm(int number);
+  // The term of piece `number`, a piece of `kind` while it is on the board.
+  template <int C> int32_t PieceTerm(int number, int kind);
+  // The terms of all pieces of colour C.
+  template <int C> int32_t PieceTerms();
   template <int C> int32_t PawnStorm(int sq) const;
   template <int C> int32_t CentrePattern(int sq) const;
   template <int C> int32_t SpoiledFianchetto(int sq) const;
