@@ -1,6 +1,7 @@
 #include "eval/eval.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
@@ -78,20 +79,28 @@ int32_t TEval::AttackValue(int32_t attackers, int32_t pressure) {
 void TEval::CountPawnsOnFile() {
   std::memset(PawnsOnFile, 0, sizeof PawnsOnFile);
   for (int colour : {Black, White}) {
-    const TPieceEntry* pieces = &Position.Piece(colour == White ? 1 : -16);
-    uint64_t occupied = 0, pawns = 0, attacked = 0;
-    for (int i = 0; i < 16; ++i) {
-      const int sq = static_cast<uint8_t>(pieces[i].Square);
+    // Numbers 1 to 8 are never pawns, and a captured piece's square has no bit.
+    const TPieceEntry* pieces = &Position.Piece(colour == White ? 1 : -8);
+    uint64_t occupied = 0, pawns = 0;
+    for (int i = 0; i < 8; ++i) occupied |= SquareBits.Bits[static_cast<uint8_t>(pieces[i].Square)];
+    const TPieceEntry* pawnNumbers = &Position.Piece(colour == White ? 9 : -16);
+    uint8_t promoted = 0;
+    for (int i = 0; i < 8; ++i) {
+      const int sq = static_cast<uint8_t>(pawnNumbers[i].Square);
       if (sq == NoSquare) continue;
       occupied |= SquareBits.Bits[sq];
-      if (pieces[i].PieceType != Pawn) continue;
+      if (pawnNumbers[i].PieceType != Pawn) {
+        promoted |= static_cast<uint8_t>(1 << i);
+        continue;
+      }
       ++PawnsOnFile[FileOf(sq) + 1][colour];
       pawns |= SquareBits.Bits[sq];
-      attacked |= PawnAttackSquares.Squares[colour][sq];
     }
     PieceSquares[colour] = occupied;
     PawnSquares[colour] = pawns;
-    PawnAttacks[colour] = attacked;
+    PawnAttacks[colour] = colour == White ? PawnAttacksWest<White>(pawns) | PawnAttacksEast<White>(pawns)
+                                          : PawnAttacksWest<Black>(pawns) | PawnAttacksEast<Black>(pawns);
+    PromotedPieces[colour] = promoted;
   }
 }
 
@@ -113,7 +122,8 @@ int32_t TEval::MaterialAdjustments() const {
 }
 
 // Pieces 1 to 8 of either colour keep the kind they start as (a set-up numbers them so too), so
-// their terms are called without looking at the kind; 9 to 16 hold pawns and what they promoted to.
+// their terms are called without looking at the kind; 9 to 16 hold pawns (whose placement terms
+// are taken for all of them at once) and what they promoted to (PromotedPieces).
 constexpr int StartKinds[9] = {NoPiece, King, Queen, Rook, Rook, Bishop, Bishop, Knight, Knight};
 
 template <int C>
@@ -122,7 +132,6 @@ template <int C>
   if (sq == NoSquare) return 0;
   assert(kind == Position.Piece(number).PieceType);
   switch (kind) {
-    case Pawn: return PawnPlacement<C>(sq);
     case Knight: return KnightTerm<C>(sq);
     case Bishop: return BishopTerm<C>(sq);
     case Rook: return RookTerm<C>(sq);
@@ -140,8 +149,9 @@ int32_t TEval::PieceTerms() {
   constexpr int sign = TSide<C>::Sign;
   int32_t v = 0;
   const auto pawnNumbers = [&] {
-    for (int i = 0; i < 8; ++i) {
-      const int n = C == White ? 9 + i : -16 + i;
+    v += PawnPlacements<C>();
+    for (unsigned set = PromotedPieces[C]; set != 0; set &= set - 1) {
+      const int n = (C == White ? 9 : -16) + std::countr_zero(set);
       v += PieceTerm<C>(n, Position.Piece(n).PieceType);
     }
   };

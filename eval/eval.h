@@ -71,6 +71,8 @@ class TEval {
   int32_t PawnRace() const;
   // The uncached pawn-placement patterns of one pawn (adds to the side's threats).
   template <int C> int32_t PawnPlacement(int sq);
+  // The same for all pawns of colour C (PawnSquares).
+  template <int C> int32_t PawnPlacements();
 
   // --- Pieces: each returns the piece's own value and adds to the scratch totals ---
   template <int C> int32_t KnightTerm(int sq);
@@ -143,6 +145,9 @@ class TEval {
   uint64_t PieceSquares[2];
   uint64_t PawnSquares[2];
   uint64_t PawnAttacks[2];
+  // The pieces promoted from pawns that are on the board, [colour]: bit i for the piece numbered
+  // 9 + i (White) or -16 + i (Black).
+  uint8_t PromotedPieces[2];
 
   // The colour's scratch totals.
   template <int C> int32_t& Attackers() { return C == White ? WhiteAttackers : BlackAttackers; }
@@ -162,6 +167,10 @@ class TEval {
   template <int C> int32_t PawnStorm(int sq) const;
   template <int C> int32_t CentrePattern(int sq) const;
   template <int C> int32_t SpoiledFianchetto(int sq) const;
+  // Adds the threats of pawns of colour C on the enemy pieces among `attacked`.
+  template <int C> void AddPawnThreats(uint64_t attacked);
+  // The placement pattern of a pawn on one of the pattern squares.
+  template <int C> int32_t PlacementPattern(int sq) const;
   template <int C> bool KnightScan(int sq);
   template <int C> int32_t BishopRay(int sq, int step);
   template <int C> int32_t BishopSquareValue(int sq, int32_t v);

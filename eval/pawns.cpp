@@ -164,14 +164,47 @@ int32_t TEval::PawnRace() const {
   return sum;
 }
 
+namespace {
+
+// The squares (White's view) of the pawns that PlacementPattern looks at; the pawns elsewhere have none.
+constexpr int PlacementSquares[] = {C2, D2, E2, C3, F3, C5, B3, G3};
 template <int C>
-int32_t TEval::PawnPlacement(int sq) {
-  using S = TSide<C>;
+constexpr uint64_t PlacementSet() {
+  uint64_t set = 0;
+  for (int sq : PlacementSquares) set |= SquareBit(TSide<C>::Sq(sq));
+  return set;
+}
+
+}  // namespace
+
+template <int C>
+void TEval::AddPawnThreats(uint64_t attacked) {
   // A pawn attacking a piece wins material or time.
   static constexpr int32_t threatValues[7] = {0, 0, 30, 30, 50, 90, 0};
-  for (uint64_t foes = PawnAttackSquares.Squares[C][sq] & PieceSquares[S::Them]; foes != 0; foes &= foes - 1)
+  for (uint64_t foes = attacked & PieceSquares[TSide<C>::Them]; foes != 0; foes &= foes - 1)
     Threats<C>() += threatValues[Position.PieceOn(BitSquare(std::countr_zero(foes))).PieceType];
+}
 
+template <int C>
+int32_t TEval::PawnPlacement(int sq) {
+  AddPawnThreats<C>(PawnAttackSquares.Squares[C][sq]);
+  return (PlacementSet<C>() & SquareBit(sq)) != 0 ? PlacementPattern<C>(sq) : 0;
+}
+
+template <int C>
+int32_t TEval::PawnPlacements() {
+  // A piece attacked by two pawns counts twice, once in each direction's set.
+  AddPawnThreats<C>(PawnAttacksWest<C>(PawnSquares[C]));
+  AddPawnThreats<C>(PawnAttacksEast<C>(PawnSquares[C]));
+  int32_t v = 0;
+  for (uint64_t set = PawnSquares[C] & PlacementSet<C>(); set != 0; set &= set - 1)
+    v += PlacementPattern<C>(BitSquare(std::countr_zero(set)));
+  return v;
+}
+
+template <int C>
+int32_t TEval::PlacementPattern(int sq) const {
+  using S = TSide<C>;
   switch (S::Sq(sq)) {
     // A knight on c3 in front of the c-pawn keeps it from supporting d4.
     case C2: return S::OwnAt(Pawn, D4) && S::OwnAt(Knight, C3) && !S::OwnAt(Pawn, E4) ? KNIGHT_HINDERS_C : 0;
@@ -220,5 +253,7 @@ template int32_t TEval::Shelter<White>(int) const;
 template int32_t TEval::Shelter<Black>(int) const;
 template int32_t TEval::PawnPlacement<White>(int);
 template int32_t TEval::PawnPlacement<Black>(int);
+template int32_t TEval::PawnPlacements<White>();
+template int32_t TEval::PawnPlacements<Black>();
 
 }  // namespace morvanth

@@ -105,6 +105,21 @@ struct TPawnAttackSquares {
 };
 inline constexpr TPawnAttackSquares PawnAttackSquares;
 
+// The squares the pawns of a set of colour C attack toward the a-file (West) and toward the h-file
+// (East); a pawn on the edge file attacks only one way.
+inline constexpr uint64_t FileASquares = 0x0101010101010101;
+inline constexpr uint64_t FileHSquares = 0x8080808080808080;
+template <int C>
+constexpr uint64_t PawnAttacksWest(uint64_t pawns) {
+  const uint64_t p = pawns & ~FileASquares;
+  return C == White ? p << 7 : p >> 9;
+}
+template <int C>
+constexpr uint64_t PawnAttacksEast(uint64_t pawns) {
+  const uint64_t p = pawns & ~FileHSquares;
+  return C == White ? p << 9 : p >> 7;
+}
+
 // The squares from which one move of an enemy pawn (a step, or a double step from its first
 // rank) attacks a piece of a colour on a square, [colour][square].
 struct TPawnApproachSquares {

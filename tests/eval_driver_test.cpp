@@ -1,5 +1,8 @@
 // The evaluation driver: start position, caches, rounding, attack values, material adjustments
 // and the attack patterns.
+#include <array>
+#include <type_traits>
+
 #include "eval_fixture.h"
 #include "eval/parameters.h"
 #include "eval/side.h"
@@ -20,6 +23,59 @@ TEST_F(EvalDriverTest, StartPositionWithProgramWeights) {
   EXPECT_EQ(Fresh(), 17);
   EXPECT_EQ(Eval->WhiteMobility, -20);
   EXPECT_EQ(Eval->BlackMobility, -20);
+}
+
+// The evaluation takes the pawns' placement terms for all pawns of a side at once and the pieces
+// promoted from pawns apart from the rest; the scratch totals must come out as one term per piece
+// in number order gives them.
+TEST_F(EvalDriverTest, ScratchTotalsAreThoseOfEveryPieceTermInNumberOrder) {
+  const char* fens[] = {
+      "r1bqk2r/pp1n1ppp/2p1pn2/3p4/1bPP4/2N1PN2/PP1B1PPP/R2QKB1R w KQkq - 0 1",
+      "4k3/8/8/n6b/PP4PP/8/8/4K3 w - - 0 1",        // edge-file pawns, a double attack on b5 missing
+      "4k3/8/8/1n6/P1P3P1/8/8/4K3 w - - 0 1",       // a knight attacked by two pawns
+      "4k3/pp4pp/1B4N1/8/8/8/8/4K3 b - - 0 1",      // Black's edge-file pawns attack
+      // Pieces where an edge-file pawn's attack would land if it wrapped round the board.
+      "4k3/8/8/8/P6n/8/8/4K3 w - - 0 1",
+      "4k3/8/n7/8/7P/8/8/4K3 w - - 0 1",
+      "4k3/N6p/8/7N/8/8/8/4K3 b - - 0 1",
+      "4k3/p7/8/7N/8/8/8/4K3 b - - 0 1",
+      "4k3/R6R/8/8/8/8/8/R3K2R w - - 0 1",         // promoted rooks next to rooks 3 and 4
+      "r2qk2r/r7/1q6/8/8/8/8/4K3 b - - 0 1",       // Black's promoted rook and queen
+      "4k3/8/8/8/8/8/QQ6/QQ2K3 w - - 0 1",
+  };
+  const auto totals = [] {
+    const TEval& e = *Eval;
+    return std::array<int32_t, 12>{e.WhiteThreats,   e.BlackThreats,     e.WhiteMobility,    e.BlackMobility,
+                                   e.WhitePressure,  e.BlackPressure,    e.WhiteAttackers,   e.BlackAttackers,
+                                   e.WhiteBlockages, e.BlackBlockages,   e.WhiteRookContact, e.BlackRookContact};
+  };
+  for (const char* fen : fens) {
+    SetFen(fen);
+    Fresh();
+    const auto evaluated = totals();
+    Eval->WhiteAttackers = Eval->BlackAttackers = Eval->WhitePressure = Eval->BlackPressure = 0;
+    Eval->WhiteMobility = Eval->BlackMobility = Eval->WhiteThreats = Eval->BlackThreats = 0;
+    Eval->WhiteBlockages = Eval->BlackBlockages = 0;
+    Eval->WhiteRookContact = Eval->BlackRookContact = false;
+    Eval->CountPawnsOnFile();
+    for (int n = -16; n <= 16; ++n) {
+      const TPieceEntry& p = Position.Piece(n);
+      if (n == 0 || p.Square == NoSquare) continue;
+      const auto term = [&](auto white) {
+        constexpr int C = decltype(white)::value ? White : Black;
+        switch (p.PieceType) {
+          case Pawn: return Eval->PawnPlacement<C>(p.Square);
+          case Knight: return Eval->KnightTerm<C>(p.Square);
+          case Bishop: return Eval->BishopTerm<C>(p.Square);
+          case Rook: return Eval->RookTerm<C>(p.Square);
+          case Queen: return Eval->QueenTerm<C>(p.Square);
+          default: return Eval->KingTerm<C>(p.Square);
+        }
+      };
+      n > 0 ? term(std::true_type{}) : term(std::false_type{});
+    }
+    EXPECT_EQ(totals(), evaluated) << fen;
+  }
 }
 
 TEST_F(EvalDriverTest, CacheHitLeavesScratchTotalsAlone) {
