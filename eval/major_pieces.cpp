@@ -32,12 +32,25 @@ constexpr TShutInRook ShutInRooks[] = {
     {B2, {C1, B1, NoSquare, NoSquare}, {C2, NoSquare}},
 };
 
-// The entry of ShutInRooks for each of White's squares, -1 for none.
+// The entry of ShutInRooks for each of White's squares, -1 for none, and each entry's king and
+// pawn squares as sets, [colour][entry], on the colour's own squares.
 struct TShutInIndex {
   int8_t Entry[128] = {};
+  uint64_t Kings[2][std::size(ShutInRooks)] = {};
+  uint64_t Pawns[2][std::size(ShutInRooks)] = {};
   constexpr TShutInIndex() {
     for (int8_t& e : Entry) e = -1;
-    for (int i = 0; i < static_cast<int>(std::size(ShutInRooks)); ++i) Entry[ShutInRooks[i].Rook] = static_cast<int8_t>(i);
+    for (int i = 0; i < static_cast<int>(std::size(ShutInRooks)); ++i) {
+      const TShutInRook& r = ShutInRooks[i];
+      Entry[r.Rook] = static_cast<int8_t>(i);
+      for (int colour : {Black, White}) {
+        const auto own = [colour](int sq) { return SquareBit(colour == White ? sq : MirrorSquare(sq)); };
+        for (int k : r.Kings)
+          if (k != NoSquare) Kings[colour][i] |= own(k);
+        for (int p : r.Pawns)
+          if (p != NoSquare) Pawns[colour][i] |= own(p);
+      }
+    }
   }
 };
 constexpr TShutInIndex ShutInIndex;
@@ -65,13 +78,9 @@ template <int C>
 bool TEval::IsRookShutIn(int sq) const {
   using S = TSide<C>;
   if (const int entry = ShutInIndex.Entry[S::Sq(sq)]; entry >= 0) {
-    const TShutInRook& r = ShutInRooks[entry];
-    const bool king = std::any_of(std::begin(r.Kings), std::end(r.Kings),
-                                  [](int k) { return k != NoSquare && S::KingAt(k); });
-    const bool needsPawn = r.Pawns[0] != NoSquare;
-    const bool pawn = std::any_of(std::begin(r.Pawns), std::end(r.Pawns),
-                                  [](int p) { return p != NoSquare && S::OwnAt(Pawn, p); });
-    return king && (!needsPawn || pawn);
+    const bool king = (ShutInIndex.Kings[C][entry] & SquareBit(S::KingSquare())) != 0;
+    const uint64_t pawns = ShutInIndex.Pawns[C][entry];
+    return king && (pawns == 0 || (pawns & PawnSquares[C]) != 0);
   }
   return false;
 }
