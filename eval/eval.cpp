@@ -98,8 +98,7 @@ void TEval::CountPawnsOnFile() {
     }
     PieceSquares[colour] = occupied;
     PawnSquares[colour] = pawns;
-    PawnAttacks[colour] = colour == White ? PawnAttacksWest<White>(pawns) | PawnAttacksEast<White>(pawns)
-                                          : PawnAttacksWest<Black>(pawns) | PawnAttacksEast<Black>(pawns);
+    PawnAttacks[colour] = colour == White ? PawnAttacksOf<White>(pawns) : PawnAttacksOf<Black>(pawns);
     PromotedPieces[colour] = promoted;
   }
 }

@@ -187,7 +187,7 @@ void TEval::AddPawnThreats(uint64_t attacked) {
 
 template <int C>
 int32_t TEval::PawnPlacement(int sq) {
-  AddPawnThreats<C>(PawnAttackSquares.Squares[C][sq]);
+  AddPawnThreats<C>(PawnAttacksOf<C>(SquareBit(sq)));
   return (PlacementSet<C>() & SquareBit(sq)) != 0 ? PlacementPattern<C>(sq) : 0;
 }
 

@@ -90,21 +90,6 @@ struct TKnightSquares {
 };
 inline constexpr TKnightSquares KnightSquares;
 
-// The squares a pawn of a colour on a square attacks, [colour][square].
-struct TPawnAttackSquares {
-  uint64_t Squares[2][128] = {};
-  constexpr TPawnAttackSquares() {
-    for (int sq = 0; sq < 128; ++sq) {
-      if (!IsOnBoard(sq)) continue;
-      for (int side : {15, 17}) {
-        if (IsOnBoard(sq + side)) Squares[White][sq] |= SquareBit(sq + side);
-        if (IsOnBoard(sq - side)) Squares[Black][sq] |= SquareBit(sq - side);
-      }
-    }
-  }
-};
-inline constexpr TPawnAttackSquares PawnAttackSquares;
-
 // The squares the pawns of a set of colour C attack toward the a-file (West) and toward the h-file
 // (East); a pawn on the edge file attacks only one way.
 inline constexpr uint64_t FileASquares = 0x0101010101010101;
@@ -118,6 +103,11 @@ template <int C>
 constexpr uint64_t PawnAttacksEast(uint64_t pawns) {
   const uint64_t p = pawns & ~FileHSquares;
   return C == White ? p << 9 : p >> 7;
+}
+// Both ways at once (a square attacked from both sides counts once).
+template <int C>
+constexpr uint64_t PawnAttacksOf(uint64_t pawns) {
+  return PawnAttacksWest<C>(pawns) | PawnAttacksEast<C>(pawns);
 }
 
 // The squares from which one move of an enemy pawn (a step, or a double step from its first

@@ -197,30 +197,6 @@ void GenerateEnPassant(TMoveWriter& out) {
 
 }  // namespace
 
-void AddQuiet(int from, int to, int kind) {
-  TMoveWriter out;
-  out.Quiet(from, to, kind);
-  out.Finish();
-}
-
-void AddCapture(int from, int to) {
-  TMoveWriter out;
-  out.Capture(from, to, CaptureBase(Position.PieceOn(from).PieceType));
-  out.Finish();
-}
-
-void AddPromotion(int from, int to, int promo, int kind) {
-  TMoveWriter out;
-  out.Promotion(from, to, promo, kind);
-  out.Finish();
-}
-
-void AddPromotions(int from, int to, int kind) {
-  TMoveWriter out;
-  out.Promotions(from, to, kind);
-  out.Finish();
-}
-
 void GenerateMoves() {
   KingCaptured = false;
   MoveList.Count = 0;

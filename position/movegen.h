@@ -30,10 +30,4 @@ bool KingCapturable();
 // Generates the opponent's moves; afterwards KingCaptured tells whether the side to move is in check.
 void OpponentAttacksKing();
 
-// The appending helpers the generators use.
-void AddQuiet(int from, int to, int kind);
-void AddCapture(int from, int to);
-void AddPromotion(int from, int to, int promo, int kind);
-void AddPromotions(int from, int to, int kind);
-
 }  // namespace morvanth
