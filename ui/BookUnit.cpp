@@ -37,7 +37,7 @@ constexpr int MissingReplyAttempts = 100;
 constexpr int LongTestIterations = 100;
 constexpr int TestDepth = 8;
 // Room around a button's text, between the buttons of the "Frequency = 10" row and right of it.
-constexpr int ButtonPadding = 8;
+constexpr int ButtonPadding = 6;
 constexpr int ButtonGap = 1;
 constexpr int RowRightMargin = 8;
 // Lines shorter than this are "short", longer than LongLine "long".

@@ -170,6 +170,8 @@ void TForm1::BuildComponents() {
   ToolBar1->setGeometry(0, 0, FormWidth, 29);
   ToolBar1->setIconSize(QSize(20, 20));
   ToolBar1->setMovable(false);
+  // The bar keeps its own background: dark icons would vanish on a dark layout's picture.
+  ToolBar1->setAutoFillBackground(true);
 
   BoardGrid = new TBoardView(client);
   BoardGrid->setGeometry(24, 48, 353, 353);

@@ -239,12 +239,19 @@ class LegibilityTest : public QObject {
   }
 
   // Both font colours are used on every label: the names change between them with the clock.
+  // The tool bar's dark icons keep their own background.
   void everyLayoutsFontColoursStandOutFromItsPicture() {
     const QList<QAction*> layouts = Form1->Item("Lauouts1")->menu()->actions();
     QCOMPARE(layouts.size(), 5);
     QStringList faults;
+    // As shown: the bar over the picture.
+    auto toolBarAsShown = [] { return Form1->centralWidget()->grab(Form1->ToolBar1->geometry()).toImage(); };
+    const QPoint besideTheButtons(Form1->ToolBar1->width() - 2, Form1->ToolBar1->height() / 2);
+    const QColor toolBarBackground = toolBarAsShown().pixelColor(besideTheButtons);
     for (QAction* layout : layouts) {
       layout->trigger();
+      if (toolBarAsShown().pixelColor(besideTheButtons) != toolBarBackground)
+        faults << layout->objectName() + ": the tool bar's icons stand on the picture";
       const QImage picture = Form1->Image1->grab().toImage();
       for (auto [label, bevel] : ClockLabels()) {
         const double behind = AverageLuminance(picture, label->geometry());
