@@ -224,6 +224,7 @@ void NewGameReset() {
   ResetClocks();
   Platform().RefreshClocks();
   InitPieceColours();
+  StampGameDate();
 }
 
 void NewGame() {

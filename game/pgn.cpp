@@ -136,7 +136,7 @@ std::string GamePgn() {
   AppendToken(moves, lineLength, result);
 
   const bool engineWhite = ProgramColour == White;
-  std::string text = Tag("Event", "Morvanth game") + Tag("Site", "?") + Tag("Date", "????.??.??") + Tag("Round", "-") +
+  std::string text = Tag("Event", "Morvanth game") + Tag("Site", "?") + Tag("Date", GameDate) + Tag("Round", "-") +
                      Tag("White", engineWhite ? EngineName : PlayerName) +
                      Tag("Black", engineWhite ? PlayerName : EngineName) + Tag("Result", result);
   if (startFen != StartFen) text += Tag("SetUp", "1") + Tag("FEN", startFen);

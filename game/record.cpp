@@ -1,5 +1,6 @@
 #include "game/record.h"
 
+#include <ctime>
 #include <vector>
 
 #include "game/gameflow.h"
@@ -13,6 +14,15 @@ namespace morvanth {
 uint8_t Notation = NotationPgn;
 
 namespace {
+
+std::string TodaysDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y.%m.%d", &local);
+  return text;
+}
 
 constexpr char PieceLetters[] = ".PNBRQK";
 
@@ -39,6 +49,10 @@ std::string Disambiguation(const TMove& move, const TPieceEntry& mover) {
 }
 
 }  // namespace
+
+std::string GameDate = TodaysDate();
+
+void StampGameDate() { GameDate = TodaysDate(); }
 
 std::string PieceLetter(int sq) {
   int type = Position.PieceOn(sq).PieceType;

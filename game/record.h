@@ -14,6 +14,11 @@ extern uint8_t Notation;
 constexpr uint8_t NotationSan = 0;
 constexpr uint8_t NotationPgn = 1;
 
+// The local date the game started, "YYYY.MM.DD" as PGN writes it: today's date when the program
+// starts, stamped again by every new game.
+extern std::string GameDate;
+void StampGameDate();
+
 // The letter of the piece on a square (".PNBRQK" by piece type), the empty text for a pawn or an
 // empty square.
 std::string PieceLetter(int sq);

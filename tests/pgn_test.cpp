@@ -1,4 +1,5 @@
 #include <cstring>
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -43,12 +44,30 @@ TEST_F(PgnTest, GameWithTagsMovesAndResult) {
   Play({"f2f3", "e7e5", "g2g4", "d8h4"});
   ProgramColour = Black;
   PlayerName = "Ann \"the\" Player";
+  GameDate = "2026.12.15";
   EXPECT_EQ(GamePgn(),
-            "[Event \"Morvanth game\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"-\"]\n"
+            "[Event \"Morvanth game\"]\n[Site \"?\"]\n[Date \"2026.12.15\"]\n[Round \"-\"]\n"
             "[White \"Ann \\\"the\\\" Player\"]\n[Black \"Morvanth 1.03\"]\n[Result \"0-1\"]\n\n"
             "1. f3 e5 2. g4 Qh4# 0-1\n");
   PlayerName = "Player";
   EXPECT_EQ(Ply, 4);
+}
+
+// A new game carries the local date it started on, as YYYY.MM.DD.
+TEST_F(PgnTest, NewGameStampsTodaysDate) {
+  auto today = [] {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::to_string(local.tm_year + 1900) + "." + (local.tm_mon < 9 ? "0" : "") + std::to_string(local.tm_mon + 1) +
+           "." + (local.tm_mday < 10 ? "0" : "") + std::to_string(local.tm_mday);
+  };
+  GameDate = "1999.01.01";
+  const std::string before = today();
+  ExecuteCommand("new");
+  const std::string after = today();
+  EXPECT_TRUE(GameDate == before || GameDate == after) << GameDate;  // midnight may pass meanwhile
+  EXPECT_NE(GamePgn().find("[Date \"" + GameDate + "\"]"), std::string::npos);
 }
 
 TEST_F(PgnTest, GameFromASetUpPositionAndItsPromotion) {

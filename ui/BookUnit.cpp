@@ -36,20 +36,26 @@ constexpr int LineAttempts = 1000;
 constexpr int MissingReplyAttempts = 100;
 constexpr int LongTestIterations = 100;
 constexpr int TestDepth = 8;
+// Room around a button's text, between the buttons of the "Frequency = 10" row and right of it.
+constexpr int ButtonPadding = 6;
+constexpr int ButtonGap = 1;
+constexpr int RowRightMargin = 8;
 // Lines shorter than this are "short", longer than LongLine "long".
 constexpr int32_t ShortLine = 20;
 constexpr int32_t LongLine = 30;
 
-// The comment file keeps the interface's single-byte code page.
+// The comment file keeps the interface's single-byte code page and CR LF line breaks; the text
+// box works with LF alone, and older files may hold LF alone too.
 constexpr const char* CommentCodePage = "windows-1250";
 
 QString FromCommentBytes(const std::string& bytes) {
   QStringDecoder decode(CommentCodePage);
-  if (!decode.isValid()) return QString::fromLatin1(bytes);
-  return decode(QByteArray::fromStdString(bytes));
+  QString text = decode.isValid() ? decode(QByteArray::fromStdString(bytes)) : QString::fromLatin1(bytes);
+  return text.replace("\r\n", "\n");
 }
 
-std::string ToCommentBytes(const QString& text) {
+std::string ToCommentBytes(QString text) {
+  text.replace("\r\n", "\n").replace('\n', "\r\n");
   QStringEncoder encode(CommentCodePage);
   if (!encode.isValid()) return text.toLatin1().toStdString();
   QByteArray bytes = encode(text);
@@ -196,10 +202,10 @@ void TBookEditor::BuildComponents() {
   DeleteMoveButt->setPalette(red);
   connect(DeleteMoveButt, &QPushButton::clicked, this, &TBookEditor::DeleteMoveButtClick);
 
-  // "Frequency = 10" in bold needs a few pixels more than the classic 95; the row moves right.
-  Button1 = Button(client, "Button1", "Frequency = 10", QRect(8, 328, 99, 22), true);
-  Button2 = Button(client, "Button2", "BLANK", QRect(108, 328, 41, 22), false);
-  Button3 = Button(client, "Button3", "FINAL", QRect(151, 328, 38, 22), false);
+  // The row is laid out again for each caption set (FitButtonRow).
+  Button1 = Button(client, "Button1", "Frequency = 10", QRect(8, 328, 95, 22), true);
+  Button2 = Button(client, "Button2", "BLANK", QRect(104, 328, 41, 22), false);
+  Button3 = Button(client, "Button3", "FINAL", QRect(147, 328, 38, 22), false);
   connect(Button1, &QPushButton::clicked, this, &TBookEditor::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TBookEditor::Button2Click);
   connect(Button3, &QPushButton::clicked, this, [this] { MarkButtonClick(FinalMark); });
@@ -424,7 +430,8 @@ int TBookEditor::SearchRandomLines() {
 
 void TBookEditor::Longbooktest1Click() {
   if (Thinking) return;
-  Platform().ShowMessage(polishCaptions ? PolishLongTestText : EnglishLongTestText);
+  // The language setting decides, not the caption set last chosen from the menu.
+  Platform().ShowMessage(Language == 0 ? PolishLongTestText : EnglishLongTestText);
   SearchRandomLines();
   Form1->RunCommand("stop");
   Platform().ShowMessage(TestCompletedText);
@@ -437,7 +444,6 @@ void TBookEditor::CloseEditor() {
 }
 
 void TBookEditor::SetCaptions(bool polish) {
-  polishCaptions = polish;
   for (const TCaption& caption : Captions) {
     QString text = QString::fromUtf8(polish ? caption.Polish : caption.English);
     if (caption.Component) {
@@ -449,6 +455,21 @@ void TBookEditor::SetCaptions(bool polish) {
   CounterSuffix = polish ? PolishSuffix : EnglishSuffix;
   Label1->setText(QString::number(MoveCounter) + QString::fromUtf8(CounterSuffix));
   Label1->adjustSize();
+  FitButtonRow();
+}
+
+// "Frequency = 10" in bold needs more than its classic 95 pixels in most fonts: each button of
+// the row gets at least its text's width, the next one moves right, and the window widens when
+// the row would leave it.
+void TBookEditor::FitButtonRow() {
+  int left = Button1->x();
+  const std::pair<QPushButton*, int> row[] = {{Button1, 95}, {Button2, 41}, {Button3, 38}};
+  for (auto [button, classicWidth] : row) {
+    const int needed = button->fontMetrics().horizontalAdvance(button->text()) + ButtonPadding;
+    button->setGeometry(left, button->y(), std::max(classicWidth, needed), button->height());
+    left = button->geometry().right() + 1 + ButtonGap;
+  }
+  resize(std::max(width(), Button3->geometry().right() + 1 + RowRightMargin), height());
 }
 
 void TBookEditor::SetPolishCaptions() { SetCaptions(true); }

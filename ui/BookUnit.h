@@ -90,13 +90,13 @@ class TBookEditor : public QMainWindow {
   void FormCreate();
   void FormResize();
   void SetCaptions(bool polish);
+  void FitButtonRow();
   // Random lines until one is shorter or longer than the limit, at most a thousand.
   void FindLine(bool (*found)(int32_t length));
   // Adds the entries the book store has created since the last look to MoveCounter.
   void CountNewEntries();
 
   int32_t entriesCounted = 0;
-  bool polishCaptions = false;
 };
 
 extern TBookEditor* BookEditor;

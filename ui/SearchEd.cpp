@@ -1,7 +1,9 @@
 #include "ui/SearchEd.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QPixmap>
+#include <algorithm>
 #include <climits>
 
 #include "game/messages.h"
@@ -14,6 +16,14 @@ namespace morvanth {
 TSearchEditor* SearchEditor = nullptr;
 
 namespace {
+
+constexpr int FormWidth = 188;
+constexpr int FormHeight = 311;
+constexpr int EditLeft = 112;
+// Free pixels between a caption and its edit, right of the edits and right of the wide boxes.
+constexpr int CaptionGap = 2;
+constexpr int EditRightMargin = 27;
+constexpr int BoxRightMargin = 7;
 
 QCheckBox* Box(QWidget* owner, const char* name, const char* caption, const QRect& place) {
   auto* box = new QCheckBox(QString::fromUtf8(caption), owner);
@@ -59,7 +69,7 @@ const TMarginBinding MarginBindings[] = {
 TSearchEditor::TSearchEditor() {
   setObjectName("SearchEditor");
   setWindowTitle("Search Editor");
-  resize(188, 311);
+  resize(FormWidth, FormHeight);
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setGeometry(0, 8, 177, 273);
@@ -116,17 +126,46 @@ void TSearchEditor::SetPolishCaptions() {
   AspLabel->setText(QString::fromUtf8("Okno oczekiwań"));
   StaticBox->setText(QString::fromUtf8("Przycinanie statyczne"));
   HashPVBox->setText(QString::fromUtf8("Odcięcia z TT w PV"));
+  FitCaptions();
 }
 
 void TSearchEditor::SetEnglishCaptions() {
   AspLabel->setText("Aspiration window");
   StaticBox->setText("Static pruning");
   HashPVBox->setText("Hash in PV");
+  FitCaptions();
+}
+
+// No caption runs under an edit or past the window, in either language or a substitute font;
+// the window grows when the captions need it.
+void TSearchEditor::FitCaptions() {
+  const std::pair<QWidget*, QSpinBox*> marginRows[] = {
+      {AspLabel, AspEdit}, {Fut1Box, Fut1Edit}, {Fut2Box, Fut2Edit}, {RazorBox, RazorEdit}};
+  int editLeft = EditLeft;
+  for (auto [caption, edit] : marginRows) {
+    editLeft = std::max(editLeft, caption->x() + caption->sizeHint().width() + CaptionGap);
+  }
+  int formWidth = FormWidth;
+  for (auto [caption, edit] : marginRows) {
+    caption->resize(editLeft - CaptionGap - caption->x(), caption->height());
+    edit->move(editLeft, edit->y());
+    formWidth = std::max(formWidth, edit->x() + edit->width() + EditRightMargin);
+  }
+  for (QCheckBox* box : {PVSBox, IIDBox, LMRBox, StaticBox, HashPVBox}) {
+    box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+    formWidth = std::max(formWidth, box->x() + box->width() + BoxRightMargin);
+  }
+  resize(std::max(width(), formWidth), height());
 }
 
 void TSearchEditor::showEvent(QShowEvent* event) {
   FormShow();
   QWidget::showEvent(event);
+}
+
+void TSearchEditor::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FitCaptions();
 }
 
 void TSearchEditor::resizeEvent(QResizeEvent* event) {

@@ -36,11 +36,14 @@ class TSearchEditor : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void FormCreate();
   void FormShow();
   void FormResize();
+  // Widens the captions to their texts and moves the margin edits right of the longest one.
+  void FitCaptions();
 };
 
 extern TSearchEditor* SearchEditor;

@@ -8,6 +8,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "book/book.h"
 #include "book/book_styles.h"
@@ -53,15 +56,48 @@ int32_t TDisplaySettings::* const ColourSettings[] = {
     &TDisplaySettings::DarkFontColor, &TDisplaySettings::WindowFontColor, &TDisplaySettings::WindowColor,
 };
 
-QLabel* ClockLabel(QWidget* owner, const char* name, QPoint place, int pixels) {
-  auto* label = new QLabel(owner);
-  label->setObjectName(name);
+// The names and clocks: each label's classic place, its type size and the clock bevel whose
+// column it stands in.
+struct TClockLabelPlace {
+  QLabel* TForm1::*Label;
+  const char* Name;
+  QPoint Place;
+  int Pixels;
+  QFrame* TForm1::*Column;
+};
+const TClockLabelPlace ClockLabelPlaces[] = {
+    {&TForm1::WPName, "WPName", {416, 56}, 13, &TForm1::WhiteClockBevel},
+    {&TForm1::BPName, "BPName", {504, 56}, 13, &TForm1::BlackClockBevel},
+    {&TForm1::WTime, "WTime", {408, 88}, 16, &TForm1::WhiteClockBevel},
+    {&TForm1::BTime, "BTime", {512, 88}, 16, &TForm1::BlackClockBevel},
+    {&TForm1::WMoveTime, "WMoveTime", {408, 112}, 16, &TForm1::WhiteClockBevel},
+    {&TForm1::BmoveTime, "BmoveTime", {512, 112}, 16, &TForm1::BlackClockBevel},
+};
+// Free pixels between a clock text and its bevel's border.
+constexpr int ClockMargin = 1;
+
+// A label that reports a change of its font once it has measured the new font itself.
+class TClockLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> FontChanged;
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && FontChanged) FontChanged();
+  }
+};
+
+TClockLabel* ClockLabel(QWidget* owner, const TClockLabelPlace& entry) {
+  auto* label = new TClockLabel(owner);
+  label->setObjectName(entry.Name);
   QFont font = label->font();
   font.setBold(true);
-  font.setPixelSize(pixels);
+  font.setPixelSize(entry.Pixels);
   label->setFont(font);
   label->setAttribute(Qt::WA_TranslucentBackground);
-  label->move(place);
+  label->move(entry.Place);
   return label;
 }
 
@@ -134,6 +170,8 @@ void TForm1::BuildComponents() {
   ToolBar1->setGeometry(0, 0, FormWidth, 29);
   ToolBar1->setIconSize(QSize(20, 20));
   ToolBar1->setMovable(false);
+  // The bar keeps its own background: dark icons would vanish on a dark layout's picture.
+  ToolBar1->setAutoFillBackground(true);
 
   BoardGrid = new TBoardView(client);
   BoardGrid->setGeometry(24, 48, 353, 353);
@@ -144,16 +182,17 @@ void TForm1::BuildComponents() {
   Bevel1 = Bevel(client, "Bevel1", QRect(392, 48, 177, 97), QFrame::Raised);
   WhiteClockBevel = Bevel(client, "WhiteClockBevel", QRect(400, 80, 73, 57), QFrame::Raised);
   BlackClockBevel = Bevel(client, "BlackClockBevel", QRect(488, 80, 74, 57), QFrame::Sunken);
-  WPName = ClockLabel(client, "WPName", QPoint(416, 56), 13);
-  BPName = ClockLabel(client, "BPName", QPoint(504, 56), 13);
-  WTime = ClockLabel(client, "WTime", QPoint(408, 88), 16);
-  BTime = ClockLabel(client, "BTime", QPoint(512, 88), 16);
-  WMoveTime = ClockLabel(client, "WMoveTime", QPoint(408, 112), 16);
-  BmoveTime = ClockLabel(client, "BmoveTime", QPoint(512, 112), 16);
+  std::vector<TClockLabel*> clockLabels;
+  for (const TClockLabelPlace& entry : ClockLabelPlaces) {
+    clockLabels.push_back(ClockLabel(client, entry));
+    this->*entry.Label = clockLabels.back();
+  }
+  // The final font comes when the window is shown, or later when the system's fonts change.
+  for (TClockLabel* label : clockLabels) label->FontChanged = [this] { PlaceClockLabels(); };
   WPName->setText("White");
   BPName->setText("Black");
   for (QLabel* clock : {WTime, BTime, WMoveTime, BmoveTime}) clock->setText("00:00");
-  for (QLabel* label : {WPName, BPName, WTime, BTime, WMoveTime, BmoveTime}) label->adjustSize();
+  PlaceClockLabels();
 
   GameMemo = TextPane(client, "GameMemo", QRect(392, 160, 177, 241));
   AnMemo = TextPane(client, "AnMemo", QRect(24, 424, 353, 105));
@@ -202,8 +241,7 @@ void TForm1::RefreshBoard() {
   BoardGrid->SetLook(look);
   BoardGrid->resize(look.BoardSize, look.BoardSize);
   BoardGrid->repaint();
-  for (QLabel* clock : {WTime, BTime}) SetTextColour(clock, Display.DarkFontColor);
-  for (QLabel* clock : {WMoveTime, BmoveTime}) SetTextColour(clock, Display.LightFontColor);
+  ShowClockLabels();
   ApplyPaneColours();
   ShowStyleTicks();
 }
@@ -290,15 +328,32 @@ void TForm1::RefreshClocks() { ShowClockLabels(); }
 
 void TForm1::ShowClockLabels() {
   bool whiteRuns = ClockSide == 1;
+  for (QLabel* clock : {WTime, BTime}) SetTextColour(clock, Display.DarkFontColor);
+  for (QLabel* clock : {WMoveTime, BmoveTime}) SetTextColour(clock, Display.LightFontColor);
   SetTextColour(WPName, whiteRuns ? Display.DarkFontColor : Display.LightFontColor);
   SetTextColour(BPName, whiteRuns ? Display.LightFontColor : Display.DarkFontColor);
   WhiteClockBevel->setFrameShadow(whiteRuns ? QFrame::Raised : QFrame::Sunken);
   BlackClockBevel->setFrameShadow(whiteRuns ? QFrame::Sunken : QFrame::Raised);
   const std::pair<QLabel*, int32_t> clocks[] = {
       {WMoveTime, WhiteMoveClock}, {WTime, WhiteGameClock}, {BmoveTime, BlackMoveClock}, {BTime, BlackGameClock}};
-  for (auto [label, seconds] : clocks) {
-    label->setText(QString::fromStdString(FormatClock(seconds)));
+  for (auto [label, seconds] : clocks) label->setText(QString::fromStdString(FormatClock(seconds)));
+  PlaceClockLabels();
+}
+
+// Each name and clock is as wide as its text and stays inside its bevel's column: a wider
+// substitute font moves it left from its classic place rather than over the border, and a text
+// wider than the column is centred on it.
+void TForm1::PlaceClockLabels() {
+  for (const TClockLabelPlace& entry : ClockLabelPlaces) {
+    QLabel* label = this->*entry.Label;
     label->adjustSize();
+    const QFrame* column = this->*entry.Column;
+    const int inset = column->frameWidth() + ClockMargin;
+    const int left = column->x() + inset;
+    const int right = column->x() + column->width() - inset;  // first pixel past the free room
+    int x = std::min(entry.Place.x(), right - label->width());
+    if (x < left) x = column->x() + (column->width() - label->width()) / 2;
+    label->move(x, entry.Place.y());
   }
 }
 
@@ -349,7 +404,14 @@ void TForm1::SetMessageTexts(bool polish) { polish ? SetPolishMessages() : SetEn
 
 void TForm1::InfoButtClick() { ShowMessage(Messages.About); }
 
-void TForm1::New1Click() { NewGame(); }
+// While the book editor is open the board belongs to the editor: a new game leaves the engine
+// stopped even when Think had woken it.
+void TForm1::New1Click() {
+  if (GameBusy()) return;
+  NewGame();
+  if (BookEditorOpen()) StopFlag = true;
+}
+
 void TForm1::Deactivate1Click() { Deactivate(); }
 void TForm1::hink1Click() { ThinkNow(); }
 void TForm1::BackAllButtClick() { StepBackAll(); }
@@ -365,8 +427,10 @@ void TForm1::Restoreoriginal1Click() {
   ShowFailure(error);
 }
 
+bool TForm1::BookEditorOpen() const { return BookEditor && Item("BookEditor1")->isChecked(); }
+
 void TForm1::RefreshBookEditor() {
-  if (BookEditor && Item("BookEditor1")->isChecked()) BookEditor->RefreshView();
+  if (BookEditorOpen()) BookEditor->RefreshView();
 }
 
 void TForm1::ShowFailure(const std::string& error) {

@@ -76,6 +76,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   void ShowFailure(const std::string& error);
   // The book editor's view follows the position and the books while the editor is open.
   void RefreshBookEditor();
+  // The "Book Editor" item is ticked: the editor is open.
+  bool BookEditorOpen() const;
 
   // Passes a command text to the core; "quit" in it ends the program afterwards.
   void RunCommand(const std::string& text);
@@ -141,6 +143,7 @@ class TForm1 : public QMainWindow, public TPlatform {
   void SetInfoFontSize(int points);
   static void ShowPaneText(QPlainTextEdit* pane, const std::string& text);
   void ShowClockLabels();
+  void PlaceClockLabels();
 
   TPlatform* previousPlatform = nullptr;
 };

@@ -96,9 +96,7 @@ void TForm1::SetCaptions(bool polish) {
   for (const TCaptionRow& row : CaptionRows) {
     const char* text = polish ? row.Polish : row.English;
     if (row.Kind == TCaptionKind::Label) {
-      QLabel* label = findChild<QLabel*>(row.Component);
-      label->setText(QString::fromUtf8(text));
-      label->adjustSize();
+      findChild<QLabel*>(row.Component)->setText(QString::fromUtf8(text));
       continue;
     }
     QAction* item = Item(row.Component);
@@ -110,6 +108,7 @@ void TForm1::SetCaptions(bool polish) {
       item->setText(QString::fromUtf8(text));
     }
   }
+  PlaceClockLabels();
   SetMessageTexts(polish);
 }
 

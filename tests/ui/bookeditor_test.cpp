@@ -97,6 +97,22 @@ class BookEditorTest : public QObject {
     QVERIFY(!Form1->Item("BookEditor1")->isChecked());
   }
 
+  void newGameKeepsTheEngineStoppedWhileTheEditorIsOpen() {
+    Form1->RunCommand("sd 1");
+    Form1->RunCommand("go");  // the engine plays White's move and stays awake
+    QVERIFY(!StopFlag);
+    QCOMPARE(Ply, 1);
+    Form1->Item("New1")->trigger();
+    QCOMPARE(Ply, 0);
+    QVERIFY(StopFlag);
+    DragOnBoard("e2", "e4");
+    QCOMPARE(Ply, 1);  // no answer from the engine
+    Form1->Item("BookButt")->trigger();  // closed: New leaves the engine as it is
+    StopFlag = false;
+    Form1->Item("NewGameButt")->trigger();
+    QVERIFY(!StopFlag);
+  }
+
   void positionWithoutEntriesShowsNothing() {
     Book->SetComment(PositionToText(), "start");
     Form1->RunCommand("e2e4");
@@ -203,6 +219,23 @@ class BookEditorTest : public QObject {
     QCOMPARE(BookEditor->CommentMemo->toPlainText(), QString("Zażółć gęślą jaźń"));
   }
 
+  void commentLinesAreSavedWithCrLfAndReadWithEither() {
+    QDir().mkpath("books");
+    BookEditor->CommentMemo->setPlainText("first line\nsecond line");
+    BookEditor->Button4->click();
+    BookEditor->Button5->click();
+    QFile saved("books/Comments.eng");
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.contains("first line\r\nsecond line"));
+    QVERIFY(!bytes.contains("line\nsecond"));
+    for (const char* stored : {"one\r\ntwo", "one\ntwo"}) {
+      Book->SetComment(PositionToText(), stored);
+      BookEditor->RefreshView();
+      QCOMPARE(BookEditor->CommentMemo->toPlainText(), QString("one\ntwo"));
+    }
+  }
+
   void moreThanTwelveEntriesShowTheFirstTwelve() {
     GenerateMoves();
     for (int i = 1; i <= 14; ++i) Book->AddMove(MainBook, PositionToText(), MoveToText(MoveList.Moves[i]));
@@ -265,6 +298,17 @@ class BookEditorTest : public QObject {
     QCOMPARE(shown.size(), 2);
     QVERIFY(shown[0].startsWith("Program zacznie przeszukiwać"));
     QCOMPARE(shown[1], QString("Test completed"));
+  }
+
+  void longBookTestSpeaksTheLanguageSettingNotTheLastCaptionSet() {
+    AddBookLine(MainBook, {"e2e4", "e7e5", "g1f3", "b8c6", "f3e5"});  // one unbalanced line ends it
+    Language = 1;
+    Form1->Item("Polish1")->trigger();
+    QStringList shown;
+    CloseNextMessageBoxes(shown, 2);
+    BookEditor->Item("Longbooktest1")->trigger();
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown[0].startsWith("Program will search random leaf positions"), qPrintable(shown[0]));
   }
 
   void languageSwitchChangesTheOpenEditorsAtOnce() {

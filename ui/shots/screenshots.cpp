@@ -1,6 +1,7 @@
 // Saves a picture of every window in both languages: the main window after a few moves, its
 // menus, and the auxiliary windows. Usage: morvanth-screenshots OUTPUT_FOLDER (run in a working
 // folder prepared from data/).
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
@@ -88,6 +89,14 @@ void FillBookForPosition() {
   Book->SetComment(position, "A sharp line: both sides castle on opposite wings.");
 }
 
+// The main window in every layout of the "Layouts" submenu.
+void SaveLayouts(const QString& language) {
+  for (QAction* layout : Form1->Item("Lauouts1")->menu()->actions()) {
+    layout->trigger();
+    Save(Form1, "main-" + layout->objectName() + "-" + language);
+  }
+}
+
 void SaveWindows(const QString& language) {
   Save(Form1, "main-" + language);
   SaveMenus(Form1, language);
@@ -119,6 +128,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "the main window was not shown\n");
     return 1;
   }
+  Save(Form1, "main-start");  // before the first clock tick
   Form1->Item("N1sec1")->trigger();
   PlayMoves({"e2e4"});
   QTest::qWait(1500);
@@ -132,6 +142,10 @@ int main(int argc, char* argv[]) {
   SaveWindows("english");
   Form1->Item("Invert1")->trigger();
   Save(Form1, "main-inverted-english");
+  Form1->Item("Invert1")->trigger();
+  SaveLayouts("english");
+  Form1->Item("Polish1")->trigger();
+  SaveLayouts("polish");
   DestroyWindows();
   return 0;
 }
