@@ -12,7 +12,7 @@
 #include "cli/console_platform.h"
 #include "game/commands.h"
 #include "game/gameflow.h"
-#include "game/panes.h"
+#include "platform/panes.h"
 #include "game/pgn.h"
 #include "game/textnumbers.h"
 #include "platform/random.h"

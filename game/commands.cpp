@@ -9,7 +9,7 @@
 #include "position/movegen.h"
 #include "position/movetext.h"
 #include "position/position.h"
-#include "search/history.h"
+#include "position/history.h"
 
 namespace morvanth {
 

@@ -7,12 +7,12 @@
 
 #include "eval/eval.h"
 #include "eval/weights.h"
-#include "game/timecontrol.h"
+#include "search/time_record.h"
 #include "platform/random.h"
 #include "position/fen.h"
 #include "position/hashkeys.h"
 #include "position/movetext.h"
-#include "search/history.h"
+#include "position/history.h"
 #include "search/search.h"
 #include "search/stat.h"
 #include "search/transtable.h"
@@ -118,7 +118,7 @@ void FreshSearchState(int depth) {
   *Searcher = TSearch();
   RootBestMove = TMove();
   RedoLimit = 0;
-  SdCommand("sd " + std::to_string(depth));
+  SetFixedDepth(depth);
 }
 
 int64_t MsSince(std::chrono::steady_clock::time_point start) {
