@@ -28,9 +28,6 @@ namespace {
 
 std::string PVTexts[DepthSlots];
 
-// The last ply from which a move may still be played: MakeMove writes MoveHistory[Ply + 1].
-constexpr int LastMovePly = MaxPly - 2;
-
 // The side to move can capture the other king: the move that led here was illegal.
 bool SideToMoveAttacksKing() {
   const int side = Position.SideToMove;
