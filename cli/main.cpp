@@ -8,11 +8,14 @@
 #include "cli/protocols.h"
 #include "game/commands.h"
 #include "game/engine.h"
+#include "game/messages.h"
 
 namespace {
 
 void RunConsole(morvanth::TInputLines& input, std::string line) {
   do {
+    // The game's messages speak the language setting, which a settings file may have changed.
+    morvanth::SetLanguageMessages();
     if (!morvanth::RunConsoleLine(line, std::cout)) break;
     std::cout.flush();
     // "quit" inside a game command ends the program once that line is done.
