@@ -160,7 +160,7 @@ const bool registered = RegisterConsoleCommands({
     {"d", "d                 show the board, FEN, position text and keys",
      [](const std::string&, std::ostream& out) { PrintBoard(out); }},
     {"list", "list              the generated moves in generation order",
-     [](const std::string&, std::ostream& out) { ListMoves(out); }},
+     [](const std::string&, std::ostream& out) { ListMoves(out); }, true},
     {"perft", "perft N           count the legal move tree to depth N", PerftCommand},
     {"divide", "divide N          perft per root move", DivideCommand},
 });
