@@ -1,6 +1,9 @@
 #include "cli/console.h"
 
+#include <algorithm>
 #include <ostream>
+
+#include "game/commands.h"
 
 namespace morvanth {
 
@@ -50,12 +53,12 @@ bool RunConsoleLine(const std::string& rawLine, std::ostream& out) {
     out << "help\nquit\n";
     return true;
   }
-  for (const ConsoleCommand& c : Table()) {
-    if (c.Name == name) {
-      c.Run(args, out);
-      out.flush();
-      return true;
-    }
+  const auto command = std::find_if(Table().begin(), Table().end(), [&name](const ConsoleCommand& c) { return c.Name == name; });
+  const bool toGame = command == Table().end() || (command->GameKeyword && CommandKeywordCount(line) > 1);
+  if (!toGame) {
+    command->Run(args, out);
+    out.flush();
+    return true;
   }
   if (Fallback()) {
     Fallback()(line, out);

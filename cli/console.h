@@ -9,10 +9,14 @@ namespace morvanth {
 
 // One console command: its name (the first word of a line), a usage line for "help", and what it
 // does with the rest of the line. Output goes to `out`; a failure prints one "error: ..." line.
+// A command named like a keyword of the game's command texts ("sd", "st", "level", "list") gives
+// a line that holds further game keywords to the game whole, so that "sd 2 go" does what
+// "go sd 2" does.
 struct ConsoleCommand {
   std::string Name;
   std::string Usage;
   std::function<void(const std::string& args, std::ostream& out)> Run;
+  bool GameKeyword = false;
 };
 
 // Each subsystem registers its commands from its own file with a static registrar:

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "game/panes.h"
+#include "platform/panes.h"
 
 namespace morvanth {
 

@@ -5,8 +5,7 @@
 #include "cli/console.h"
 #include "eval/eval.h"
 #include "eval/report.h"
-#include "eval/weights.h"
-#include "position/position.h"
+#include "game/gameflow.h"
 
 namespace morvanth {
 
@@ -19,9 +18,10 @@ void PrintReportText(std::ostream& out, const std::string& text) {
   if (!text.empty() && text.back() != '\n') out << '\n';
 }
 
-// As the window's "Evaluation details": the program plays the side to move.
+// As the window's "Evaluation details": the program takes the side to move (its colour and the
+// personality weights), then the report's three texts.
 void EvalCommand(const std::string&, std::ostream& out) {
-  AssignSideWeights(Position.SideToMove);
+  AssignSideWeights();
   PrintReportText(out, EvalSummaryText());
   PrintReportText(out, WhitePiecesText());
   PrintReportText(out, BlackPiecesText());

@@ -12,7 +12,7 @@
 #include "cli/console_platform.h"
 #include "game/commands.h"
 #include "game/gameflow.h"
-#include "game/panes.h"
+#include "platform/panes.h"
 #include "game/pgn.h"
 #include "game/textnumbers.h"
 #include "platform/random.h"
@@ -28,7 +28,6 @@ struct TGameView {
   int GamePly = Ply;
   std::string Game = GameMemo;
   std::string Info = InfoMemo;
-  int InfoFontSize = InfoMemoFontSize;
 
   bool PositionChanged() const { return Ply != GamePly || std::memcmp(&Board, &Position, sizeof Position) != 0; }
 };
@@ -68,7 +67,9 @@ void WithReport(std::ostream& out, const std::function<void()>& action) {
   }
   if (before.PositionChanged()) PrintBoard(out);
   if (GameMemo != before.Game) PrintPane(out, "game", GameMemo);
-  if (InfoMemo != before.Info || InfoMemoFontSize != before.InfoFontSize) PrintPane(out, "info", InfoMemo);
+  // Only a new text counts: a game-end message going back to the small type after the next move
+  // is the same message.
+  if (InfoMemo != before.Info) PrintPane(out, "info", InfoMemo);
 }
 
 void GameLine(const std::string& line, std::ostream& out) {

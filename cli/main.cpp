@@ -1,5 +1,6 @@
 // morvanth-cli: the engine as a text console, working in the current folder like the window. When
 // the first input line is "uci" or "xboard" it speaks that engine protocol instead.
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -8,11 +9,31 @@
 #include "cli/protocols.h"
 #include "game/commands.h"
 #include "game/engine.h"
+#include "game/messages.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// `folder` is `root` or lies below it.
+bool IsWithin(const fs::path& folder, const fs::path& root) {
+  std::error_code ignored;
+  const fs::path relative = fs::weakly_canonical(folder, ignored).lexically_relative(fs::weakly_canonical(root, ignored));
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+// The program creates rand.dat in its working folder when there is none, so started in the source
+// tree it was built from (outside the build folder) it would write into the repository.
+bool WorkingFolderInSourceTree() {
+  std::error_code ignored;
+  const fs::path here = fs::current_path(ignored);
+  return IsWithin(here, MORVANTH_SOURCE_DIR) && !IsWithin(here, MORVANTH_BINARY_DIR);
+}
+
 void RunConsole(morvanth::TInputLines& input, std::string line) {
   do {
+    // The game's messages speak the language setting, which a settings file may have changed.
+    morvanth::SetLanguageMessages();
     if (!morvanth::RunConsoleLine(line, std::cout)) break;
     std::cout.flush();
     // "quit" inside a game command ends the program once that line is done.
@@ -24,6 +45,11 @@ void RunConsole(morvanth::TInputLines& input, std::string line) {
 
 int main() {
   std::ios::sync_with_stdio(false);
+  if (WorkingFolderInSourceTree()) {
+    std::cout << "error: started in the source tree; morvanth-cli creates its files in its working folder, so "
+                 "start it in a copy of data/ (scripts/run --console)\n";
+    return 1;
+  }
   morvanth::StartEngine();
   morvanth::TInputLines input;
   std::string first;

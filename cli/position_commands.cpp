@@ -113,10 +113,16 @@ void PrintBoard(std::ostream& out) {
   out << "PawnKey: " << PawnHashKey() << '\n';
 }
 
+// A perft depth from 1 to 12 that the game stacks have room for above the current ply.
 bool ReadDepth(const std::string& args, int& depth, std::ostream& out) {
   std::istringstream in(args);
   if (!(in >> depth) || depth < 1 || depth > 12) {
     PrintError(out, "expected a depth from 1 to 12");
+    return false;
+  }
+  if (const int room = PerftDepthRoom(); depth > room) {
+    PrintError(out, "depth " + std::to_string(depth) + " runs past the end of the game stacks: room for " +
+                        std::to_string(room) + (room == 1 ? " ply" : " plies") + " left");
     return false;
   }
   return true;
@@ -154,7 +160,7 @@ const bool registered = RegisterConsoleCommands({
     {"d", "d                 show the board, FEN, position text and keys",
      [](const std::string&, std::ostream& out) { PrintBoard(out); }},
     {"list", "list              the generated moves in generation order",
-     [](const std::string&, std::ostream& out) { ListMoves(out); }},
+     [](const std::string&, std::ostream& out) { ListMoves(out); }, true},
     {"perft", "perft N           count the legal move tree to depth N", PerftCommand},
     {"divide", "divide N          perft per root move", DivideCommand},
 });

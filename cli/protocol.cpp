@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "game/gameflow.h"
-#include "game/panes.h"
+#include "platform/panes.h"
 #include "game/search_line.h"
 #include "position/makemove.h"
 #include "position/movetext.h"

@@ -50,11 +50,11 @@ void BenchCommand(const std::string& args, std::ostream& out) {
 const bool registered = RegisterConsoleCommands({
     {"think", "think [N]         search the position to depth N (default: the time control's)", ThinkCommand},
     {"sd", "sd N              fixed depth of N iterations",
-     [](const std::string& args, std::ostream& out) { TimeControlCommand(SdCommand, "sd " + args, out); }},
+     [](const std::string& args, std::ostream& out) { TimeControlCommand(SdCommand, "sd " + args, out); }, true},
     {"st", "st N              N seconds per move",
-     [](const std::string& args, std::ostream& out) { TimeControlCommand(StCommand, "st " + args, out); }},
+     [](const std::string& args, std::ostream& out) { TimeControlCommand(StCommand, "st " + args, out); }, true},
     {"level", "level M T I       M moves (0: the whole game) in T minutes, I seconds increment",
-     [](const std::string& args, std::ostream& out) { TimeControlCommand(ParseLevel, "level " + args, out); }},
+     [](const std::string& args, std::ostream& out) { TimeControlCommand(ParseLevel, "level " + args, out); }, true},
     {"bench", "bench [depth]     search the bench positions; prints nodes, time and speed", BenchCommand},
 });
 

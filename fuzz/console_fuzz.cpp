@@ -1,12 +1,14 @@
 // Console lines (RunConsoleLine): every command of the console program, and every other line as
-// a game command. Commands that only cost time by design (perft and divide deeper than 3, bench,
-// building the books) are left out, and so are file commands naming a file outside the scratch
-// folder, which the fuzzer must not touch.
+// a game command. Commands that only cost time by design (perft and divide deeper than 3 where the
+// game stacks have room for them, bench, building the books) are left out, and so are file
+// commands naming a file outside the scratch folder, which the fuzzer must not touch. Near the end
+// of the stacks (a seed plays a long game) every depth is tried: the refusal costs nothing.
 #include <sstream>
 
 #include "cli/console.h"
 #include "fuzz/fuzz_support.h"
 #include "game/textnumbers.h"
+#include "position/perft.h"
 
 using namespace morvanth;
 
@@ -22,7 +24,7 @@ bool CostsOnlyTime(const std::string& line) {
   if (name == "bench" || name == "bookbuild") return true;
   if (name != "perft" && name != "divide") return false;
   int32_t depth;
-  return !TextToInt(arg, depth) || depth > MaxPerftDepth;
+  return !TextToInt(arg, depth) || (depth > MaxPerftDepth && depth <= PerftDepthRoom());
 }
 
 bool ReachesOutside(const std::string& line) {

@@ -1,6 +1,8 @@
 #include "game/commands.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <iostream>
 
 #include "game/gameflow.h"
@@ -9,7 +11,7 @@
 #include "position/movegen.h"
 #include "position/movetext.h"
 #include "position/position.h"
-#include "search/history.h"
+#include "position/history.h"
 
 namespace morvanth {
 
@@ -61,11 +63,13 @@ constexpr TCommand Commands[] = {
 
 constexpr int MoveTextLength = 4;
 
+bool Holds(const std::string& text, const TCommand& command) { return text.find(command.Keyword) != std::string::npos; }
+
 }  // namespace
 
 void ExecuteCommand(const std::string& text, std::ostream& out) {
   for (const TCommand& command : Commands) {
-    if (text.find(command.Keyword) == std::string::npos) continue;
+    if (!Holds(text, command)) continue;
     if (command.ChangesGame && Thinking) continue;
     command.Run(text, out);
   }
@@ -74,6 +78,11 @@ void ExecuteCommand(const std::string& text, std::ostream& out) {
 }
 
 void ExecuteCommand(const std::string& text) { ExecuteCommand(text, std::cout); }
+
+int CommandKeywordCount(const std::string& text) {
+  return static_cast<int>(std::count_if(std::begin(Commands), std::end(Commands),
+                                        [&text](const TCommand& command) { return Holds(text, command); }));
+}
 
 void ListMoves(std::ostream& out) {
   out << " List of generated moves: " << std::endl;

@@ -15,6 +15,8 @@ namespace morvanth {
 // a bad "level", "sd" or "st" number shows the conversion error through the platform's message box.
 void ExecuteCommand(const std::string& text, std::ostream& out);
 void ExecuteCommand(const std::string& text);
+// How many of ExecuteCommand's keywords the text holds.
+int CommandKeywordCount(const std::string& text);
 
 // Set by "quit": the host ends once the current command text has been worked through.
 extern bool QuitRequested;

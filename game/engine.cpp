@@ -5,7 +5,7 @@
 #include "platform/random.h"
 #include "position/hashkeys.h"
 #include "position/position.h"
-#include "search/history.h"
+#include "position/history.h"
 #include "search/search.h"
 #include "search/stat.h"
 #include "settings/settings_file.h"

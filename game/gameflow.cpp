@@ -6,7 +6,7 @@
 #include "game/commands.h"
 #include "game/gameend.h"
 #include "game/messages.h"
-#include "game/panes.h"
+#include "platform/panes.h"
 #include "game/record.h"
 #include "position/stack_guard.h"
 #include "game/timecontrol.h"

@@ -41,4 +41,9 @@ TMessageTexts Messages = EnglishMessages;
 void SetPolishMessages() { Messages = PolishMessages; }
 void SetEnglishMessages() { Messages = EnglishMessages; }
 
+void SetLanguageMessages() {
+  if (Language == 0) SetPolishMessages();
+  if (Language == 1) SetEnglishMessages();
+}
+
 }  // namespace morvanth

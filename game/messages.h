@@ -36,5 +36,8 @@ extern TMessageTexts Messages;
 // The main window's caption sets apply these along with their captions.
 void SetPolishMessages();
 void SetEnglishMessages();
+// The texts of the language setting, as the main window's chooser sets them with its captions:
+// Polish for 0, English for 1; any other value changes nothing.
+void SetLanguageMessages();
 
 }  // namespace morvanth

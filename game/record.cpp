@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/gameflow.h"
-#include "game/panes.h"
+#include "platform/panes.h"
 #include "position/makemove.h"
 #include "position/movegen.h"
 #include "position/movetext.h"

@@ -10,7 +10,6 @@ namespace morvanth {
 
 namespace {
 
-constexpr char PromotionLetters[] = " pnbrqk";
 constexpr int MateBase = 9999;
 
 bool IsPromotion(const TMove& move) { return move.Kind == MovePromotion || move.Kind == MoveCapturePromotion; }
@@ -27,12 +26,6 @@ TMove LegalMoveOf(const std::string& token) {
 }
 
 }  // namespace
-
-std::string ProtocolMoveText(const TMove& move) {
-  std::string text = MoveToText(move);
-  if (IsPromotion(move) && move.Promo >= Knight && move.Promo <= Queen) text += PromotionLetters[move.Promo];
-  return text;
-}
 
 std::vector<std::string> PvMoveTexts(const std::string& pv) {
   std::vector<std::string> moves;

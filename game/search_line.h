@@ -9,9 +9,6 @@ namespace morvanth {
 
 // The texts that engine protocols (UCI, xboard) use for the engine's moves and search lines.
 
-// Coordinate text with the promotion piece in lower case: "e2e4", "e7e8q", "a2a1n".
-std::string ProtocolMoveText(const TMove& move);
-
 // The moves of a principal-variation text of the search ("e2e4 e7e5 [hash] ") as protocol texts,
 // checked against the position move by move: the line ends at its first token that is no legal
 // move (the search's marks "[hash]", "[rep] "). The search writes four-character texts, so a

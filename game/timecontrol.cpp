@@ -8,14 +8,10 @@
 
 namespace morvanth {
 
-TTimeControl TimeControl;
-
 int ClockSide = White;
 int32_t WhiteMoveClock = 0, BlackMoveClock = 0, WhiteGameClock = 0, BlackGameClock = 0;
 
 namespace {
-
-constexpr int32_t FixedDepthMoveTime = 43200;  // twelve hours: no practical limit
 
 // The character at a 1-based position, or 0 beyond the end of the text.
 char CharAt(const std::string& text, size_t position) {
@@ -106,16 +102,8 @@ std::string ParseMovesPerPeriod(const std::string& text) {
 
 }  // namespace
 
-void AddSeconds(int32_t& field, int64_t seconds) {
-  field = static_cast<int32_t>(std::clamp<int64_t>(field + seconds, INT32_MIN, INT32_MAX));
-}
-
 std::string SdCommand(const std::string& text) {
-  return ApplyCommandNumber(text, [](int32_t n) {
-    TimeControl.DepthLimit = n;
-    TimeControl.MoveTime = FixedDepthMoveTime;
-    TimeControl.Mode = 1;
-  });
+  return ApplyCommandNumber(text, SetFixedDepth);
 }
 
 std::string StCommand(const std::string& text) {
@@ -181,14 +169,6 @@ void ToggleClockSide() {
 void ResetClocks() {
   WhiteMoveClock = BlackMoveClock = WhiteGameClock = BlackGameClock = 0;
   ClockSide = White;
-}
-
-std::string FormatClock(int64_t seconds) {
-  std::string minutes = std::to_string(seconds / 60);
-  std::string rest = std::to_string(seconds % 60);
-  if (minutes.size() < 2) minutes.insert(0, 1, '0');
-  if (rest.size() < 2) rest.insert(0, 1, '0');
-  return minutes + ":" + rest;
 }
 
 }  // namespace morvanth

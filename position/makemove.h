@@ -8,6 +8,10 @@
 
 namespace morvanth {
 
+// The last ply from which a move may be made: MakeMove writes MoveHistory[Ply + 1], and
+// MoveHistory ends at MaxPly - 1.
+constexpr int LastMovePly = MaxPly - 2;
+
 // Plays a generated move on Position (no validity check) and pushes the result on PositionStack.
 void MakeMove(const TMove& move);
 // Takes the last MakeMove or MakeNullMove back: a plain restore of the previous block.

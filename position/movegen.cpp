@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "position/position.h"
-#include "search/history.h"
+#include "position/history.h"
 
 namespace morvanth {
 

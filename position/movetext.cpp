@@ -51,6 +51,14 @@ std::string MoveToText(const TMove& move) {
   return s;
 }
 
+std::string ProtocolMoveText(const TMove& move) {
+  static constexpr char PromotionLetters[] = " pnbrqk";
+  const bool promotion = move.Kind == MovePromotion || move.Kind == MoveCapturePromotion;
+  std::string text = MoveToText(move);
+  if (promotion && move.Promo >= Knight && move.Promo <= Queen) text += PromotionLetters[move.Promo];
+  return text;
+}
+
 void TextToMove(const std::string& text, TMove& move) {
   move.From = NoSquare;
   int from = SquareFromText(text, 0), to = SquareFromText(text, 2);

@@ -1,9 +1,13 @@
 #include "position/perft.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "position/makemove.h"
 #include "position/movegen.h"
 #include "position/movetext.h"
 #include "position/position.h"
+#include "position/stack_guard.h"
 
 namespace morvanth {
 
@@ -30,17 +34,26 @@ uint64_t PerftNode(int depth) {
 
 }  // namespace
 
-uint64_t Perft(int depth) { return depth <= 0 ? 1 : PerftNode(depth); }
+int PerftDepthRoom() { return std::max(LastMovePly - Ply + 1, 0); }
+
+uint64_t Perft(int depth) {
+  if (depth <= 0) return 1;
+  assert(depth <= PerftDepthRoom());
+  TSlotAboveGuard keepRedoLine(RedoLimit - Ply);
+  return PerftNode(depth);
+}
 
 std::vector<std::pair<std::string, uint64_t>> Divide(int depth) {
   std::vector<std::pair<std::string, uint64_t>> result;
   if (depth <= 0) return result;
+  assert(depth <= PerftDepthRoom());
+  TSlotAboveGuard keepRedoLine(RedoLimit - Ply);
   TMoveList moves;
   GenerateMoves();
   CopyMoves(moves);
   for (int i = 1; i <= moves.Count; ++i) {
     MakeMove(moves.Moves[i]);
-    if (!KingCapturable()) result.emplace_back(MoveToText(moves.Moves[i]), depth == 1 ? 1 : PerftNode(depth - 1));
+    if (!KingCapturable()) result.emplace_back(ProtocolMoveText(moves.Moves[i]), depth == 1 ? 1 : PerftNode(depth - 1));
     UnmakeMove();
   }
   return result;

@@ -4,15 +4,16 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include "eval/eval.h"
 #include "eval/weights.h"
-#include "game/timecontrol.h"
+#include "search/time_record.h"
 #include "platform/random.h"
 #include "position/fen.h"
 #include "position/hashkeys.h"
 #include "position/movetext.h"
-#include "search/history.h"
+#include "position/history.h"
 #include "search/search.h"
 #include "search/stat.h"
 #include "search/transtable.h"
@@ -59,16 +60,20 @@ const char* const BenchPositions[] = {
 constexpr uint32_t BenchRandomSeed = 20261215;
 
 // What the bench borrows and puts back: the game in progress, the hash-key table, the random
-// generator, the time control, the evaluation with its per-colour weights and the previous
-// search's move.
+// generator, the time control, the evaluation with its per-colour weights, the searcher with the
+// user's search settings, and the previous search's move, score and resignation count.
 struct TSavedState {
   TEval* eval = Eval;
+  TSearch* searcher = Searcher;
   int32_t weights[6] = {WhiteAttackWeight, BlackAttackWeight, WhiteMobilityWeight,
                         BlackMobilityWeight, WhiteShieldWeight, BlackShieldWeight};
   TPosition position = Position;
   int ply = Ply;
   int redoLimit = RedoLimit;
   TMove rootBestMove = RootBestMove;
+  int lastScore = LastScore;
+  std::string lastPV = LastPV;
+  int resignCount = ResignCount;
   TTimeControl timeControl = TimeControl;
   uint32_t randSeed = RandSeed;
   std::unique_ptr<TPosition[]> positionStack{new TPosition[MaxPly + 1]};
@@ -91,10 +96,14 @@ struct TSavedState {
     Ply = ply;
     RedoLimit = redoLimit;
     RootBestMove = rootBestMove;
+    LastScore = lastScore;
+    LastPV = lastPV;
+    ResignCount = resignCount;
     TimeControl = timeControl;
     RandSeed = randSeed;
     SetWeights(weights);
     Eval = eval;
+    Searcher = searcher;
   }
 
   static void SetWeights(const int32_t (&w)[6]) {
@@ -118,7 +127,7 @@ void FreshSearchState(int depth) {
   *Searcher = TSearch();
   RootBestMove = TMove();
   RedoLimit = 0;
-  SdCommand("sd " + std::to_string(depth));
+  SetFixedDepth(depth);
 }
 
 int64_t MsSince(std::chrono::steady_clock::time_point start) {
@@ -135,9 +144,12 @@ const char* BenchFen(int index) { return BenchPositions[index]; }
 
 TBenchTotal RunBench(int depth, const std::function<void(const TBenchLine&)>& onLine) {
   TSavedState saved;
-  // The bench's own evaluation with the built-in parameters, whatever the settings changed.
+  // The bench's own evaluation and searcher with the built-in parameters, whatever the settings
+  // changed; the user's stay as they are.
   std::unique_ptr<TEval> benchEval(new TEval);
   Eval = benchEval.get();
+  std::unique_ptr<TSearch> benchSearcher(new TSearch);
+  Searcher = benchSearcher.get();
   SetRandomSeed(BenchRandomSeed);
   FillRandomTable();
   TBenchTotal total;

@@ -26,9 +26,10 @@ struct TBenchTotal {
   int64_t Ms = 0;
 };
 
-// Searches every bench position to `depth`, reporting each as it finishes. The game in progress,
-// the hash-key table and the random generator are put back afterwards; the transposition table,
-// the history and the killers are left as the last position's search left them.
+// Searches every bench position to `depth`, reporting each as it finishes, with its own evaluation
+// and searcher holding the built-in parameters. The game in progress, the hash-key table, the
+// random generator and the user's evaluation and search settings are put back afterwards; the
+// transposition table and the history are left as the last position's search left them.
 TBenchTotal RunBench(int depth, const std::function<void(const TBenchLine&)>& onLine);
 
 int BenchPositionCount();

@@ -4,15 +4,15 @@
 #include <cassert>
 
 #include "eval/eval.h"
-#include "game/panes.h"
+#include "platform/panes.h"
 #include "position/stack_guard.h"
-#include "game/timecontrol.h"
+#include "search/time_record.h"
 #include "platform/platform.h"
 #include "position/hashkeys.h"
 #include "position/makemove.h"
 #include "position/movegen.h"
 #include "position/movetext.h"
-#include "search/history.h"
+#include "position/history.h"
 #include "search/movepick.h"
 #include "search/search_params.h"
 #include "search/stat.h"
@@ -27,9 +27,6 @@ int LastScore = 0;
 namespace {
 
 std::string PVTexts[DepthSlots];
-
-// The last ply from which a move may still be played: MakeMove writes MoveHistory[Ply + 1].
-constexpr int LastMovePly = MaxPly - 2;
 
 // The side to move can capture the other king: the move that led here was illegal.
 bool SideToMoveAttacksKing() {

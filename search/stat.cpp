@@ -1,6 +1,6 @@
 #include "search/stat.h"
 
-#include "game/timecontrol.h"
+#include "search/time_record.h"
 
 namespace morvanth {
 

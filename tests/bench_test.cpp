@@ -5,6 +5,7 @@
 #include "position/hashkeys.h"
 #include "position/position.h"
 #include "search/bench.h"
+#include "search/search.h"
 #include "test_support.h"
 
 namespace morvanth {
@@ -30,6 +31,25 @@ TEST_F(EngineTest, BenchIsReproducibleAndPutsTheGameBack) {
   EXPECT_EQ(first.Nodes, second.Nodes);
   EXPECT_EQ(HashKey(), key);
   EXPECT_EQ(Eval, eval);
+}
+
+// The bench measures with the built-in search settings, so its total stays comparable, and leaves
+// the user's settings, the searcher and the resignation state as it found them.
+TEST_F(EngineTest, BenchKeepsTheUsersSearchSettings) {
+  const int64_t builtIn = RunBench(2, [](const TBenchLine&) {}).Nodes;
+  TSearch* searcher = Searcher;
+  Searcher->AspirationWindow = 77;
+  Searcher->Fut1On = false;
+  Searcher->RESIGN_VALUE = -1200;
+  ResignCount = 2;
+  LastScore = -1500;
+  EXPECT_EQ(RunBench(2, [](const TBenchLine&) {}).Nodes, builtIn);
+  EXPECT_EQ(Searcher, searcher);
+  EXPECT_EQ(Searcher->AspirationWindow, 77);
+  EXPECT_FALSE(Searcher->Fut1On);
+  EXPECT_EQ(Searcher->RESIGN_VALUE, -1200);
+  EXPECT_EQ(ResignCount, 2);
+  EXPECT_EQ(LastScore, -1500);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "game/commands.h"
 #include "game/gameflow.h"
 #include "game/messages.h"
-#include "game/panes.h"
+#include "platform/panes.h"
 #include "game/record.h"
 #include "game/timecontrol.h"
 #include "book/book.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "search/history.h"
+#include "position/history.h"
 #include "search/transtable.h"
 #include "test_support.h"
 

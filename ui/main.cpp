@@ -20,7 +20,7 @@
 #include "eval/report.h"
 #include "eval/weights.h"
 #include "game/messages.h"
-#include "game/panes.h"
+#include "platform/panes.h"
 #include "game/timecontrol.h"
 #include "platform/random.h"
 #include "position/hashkeys.h"

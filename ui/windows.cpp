@@ -1,6 +1,6 @@
 #include "ui/windows.h"
 
-#include "game/panes.h"
+#include "platform/panes.h"
 
 #include "ui/BookUnit.h"
 #include "ui/DebugWindow.h"

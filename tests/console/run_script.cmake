@@ -2,6 +2,11 @@
 # with the .expected file beside it.
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${DATA}/ DESTINATION ${WORK})
+# A NAME.ini beside the script replaces the shipped settings file.
+string(REGEX REPLACE "\\.in$" ".ini" settings_file ${SCRIPT})
+if(EXISTS ${settings_file})
+  file(COPY_FILE ${settings_file} ${WORK}/morvanth.ini)
+endif()
 string(REGEX REPLACE "\\.in$" ".expected" expected_file ${SCRIPT})
 execute_process(COMMAND ${CLI} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE output
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc TIMEOUT 300)

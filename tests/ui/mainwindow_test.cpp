@@ -6,7 +6,7 @@
 
 #include "game/gameflow.h"
 #include "game/messages.h"
-#include "game/panes.h"
+#include "platform/panes.h"
 #include "game/timecontrol.h"
 #include "position/fen.h"
 #include "position/movetext.h"

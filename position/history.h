@@ -5,7 +5,9 @@
 namespace morvanth {
 
 // Counts how often a (from, to) pair caused a beta cutoff; the generators read it as the ordering
-// key of non-captures. Lives for the whole run; cleared on "new", never between searches.
+// key of non-captures. The search fills it, but it sits here with its readers so that the move
+// generator needs nothing from the layers above. Lives for the whole run; cleared on "new", never
+// between searches.
 class THistory {
  public:
   THistory() { Clear(); }

@@ -1,4 +1,4 @@
-#include "game/panes.h"
+#include "platform/panes.h"
 
 #include "platform/platform.h"
 
