@@ -15,6 +15,9 @@ if(NOT rc EQUAL 0)
 endif()
 # Timings vary from run to run; blank them out before comparing.
 string(REGEX REPLACE "[0-9]+ ms, [0-9]+ nps" "<ms> ms, <nps> nps" output "${output}")
+# A new game's PGN date is the day it began.
+string(TIMESTAMP today "%Y.%m.%d")
+string(REPLACE "[Date \"${today}\"]" "[Date \"<today>\"]" output "${output}")
 file(READ ${expected_file} expected)
 if(NOT output STREQUAL expected)
   file(WRITE ${WORK}/actual.txt "${output}")
