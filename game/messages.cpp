@@ -18,6 +18,20 @@ const TMessageTexts PolishMessages = {
     "Koniec partii",
     "Początek partii",
     "Partia za długa:\r\nbrak miejsca na dalsze ruchy",
+    "Zapisz partię",
+    "Otwórz partię",
+    "Wybierz partię",
+    "Pliki PGN (*.pgn);;Wszystkie pliki (*)",
+    "Nie udało się zapisać partii:",
+    "Nie udało się otworzyć partii:",
+    "Tekst nie jest poprawną pozycją FEN:",
+    "Tekst nie zawiera żadnej partii.",
+    "Ruch",
+    "wczytano ruchy przed nim.",
+    "nie mieści się, partia jest za długa",
+    "jest nieczytelny",
+    "jest niedozwolony",
+    "jest niejednoznaczny",
 };
 
 const TMessageTexts EnglishMessages = {
@@ -34,6 +48,20 @@ const TMessageTexts EnglishMessages = {
     "Go to end",
     "Go to start",
     "Game too long:\r\nno room for more moves",
+    "Save game",
+    "Open game",
+    "Choose a game",
+    "PGN files (*.pgn);;All files (*)",
+    "The game could not be saved:",
+    "The game could not be opened:",
+    "The text is no valid FEN position:",
+    "The text holds no game.",
+    "Move",
+    "the moves before it were read.",
+    "does not fit, the game is too long",
+    "cannot be read",
+    "is illegal",
+    "is ambiguous",
 };
 
 TMessageTexts Messages = EnglishMessages;

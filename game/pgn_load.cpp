@@ -1,0 +1,113 @@
+#include "game/pgn_load.h"
+
+#include "game/game_tags.h"
+#include "game/gameflow.h"
+#include "game/messages.h"
+#include "game/record.h"
+#include "game/timecontrol.h"
+#include "platform/platform.h"
+#include "position/fen.h"
+#include "position/hashkeys.h"
+#include "position/makemove.h"
+#include "search/history.h"
+
+namespace morvanth {
+
+namespace {
+
+// The reason after the move's name, by fault.
+struct TStopReason {
+  TSanFault Fault;
+  std::string TMessageTexts::* Text;
+};
+constexpr TStopReason StopReasons[] = {
+    {TSanFault::None, &TMessageTexts::MoveTooLong},
+    {TSanFault::Unreadable, &TMessageTexts::MoveUnreadable},
+    {TSanFault::Illegal, &TMessageTexts::MoveIllegal},
+    {TSanFault::Ambiguous, &TMessageTexts::MoveAmbiguous},
+};
+
+std::string StartFenOf(const TPgnGame& game) {
+  const std::string fen = game.Tag("FEN");
+  return fen.empty() || game.Tag("SetUp") == "0" ? StartFen : fen;
+}
+
+void KeepTag(std::string& field, const std::string& value) {
+  if (!value.empty()) field = value;
+}
+
+void TakeTags(const TPgnGame& game) {
+  KeepTag(GameTags.Event, game.Tag("Event"));
+  KeepTag(GameTags.Site, game.Tag("Site"));
+  KeepTag(GameTags.Round, game.Tag("Round"));
+  GameTags.White = game.Tag("White");
+  GameTags.Black = game.Tag("Black");
+}
+
+// The full-move number and side of the move about to be played.
+TPgnStop StopHere(const std::string& move, TSanFault fault) {
+  const bool blackStarted = PositionStack[0].SideToMove == Black;
+  return {move, StartMoveNumber + (Ply + (blackStarted ? 1 : 0)) / 2, Position.SideToMove == Black, fault};
+}
+
+// A move of the record without the game flow's per-move work: the pane is rewritten once at the end.
+void PlayRecordMove(const TMove& move) {
+  MakeMove(move);
+  HashHistory[Ply] = HashKey();
+  RedoLimit = Ply;
+}
+
+std::string NameOr(const std::string& name) { return name.empty() ? "?" : name; }
+
+}  // namespace
+
+std::string SetUpGame(const std::string& fen) {
+  // Checked first: the reset below clears the piece list, after which nothing can be kept.
+  if (std::string error = SetPositionFromFen(fen); !error.empty()) return error;
+  NewGameReset();
+  History->Clear();
+  SetPositionFromFen(fen);
+  RedoLimit = 0;
+  GameTags = TGameTags();
+  return "";
+}
+
+TPgnLoad LoadPgnGame(const TPgnGame& game) {
+  TPgnLoad load;
+  load.SetupError = SetUpGame(StartFenOf(game));
+  if (!load.SetupError.empty()) return load;
+  TakeTags(game);
+  load.Complete = true;
+  for (const std::string& text : game.Moves) {
+    TMove move;
+    const TSanFault fault = Ply < MaxGamePly() ? SanToMove(text, move) : TSanFault::None;
+    if (Ply >= MaxGamePly() || fault != TSanFault::None) {
+      load.Complete = false;
+      load.Stop = StopHere(text, fault);
+      break;
+    }
+    PlayRecordMove(move);
+    ++load.MovesPlayed;
+  }
+  ClockSide = Position.SideToMove;
+  Platform().RefreshClocks();
+  RefreshRecordPane();
+  return load;
+}
+
+std::string PgnStopText(const TPgnStop& stop) {
+  const std::string place = std::to_string(stop.MoveNumber) + (stop.BlackMove ? "... " : ". ") + stop.Move;
+  for (const TStopReason& reason : StopReasons)
+    if (reason.Fault == stop.Fault) return Messages.MoveWord + " " + place + " " + Messages.*reason.Text + "; " + Messages.MovesBeforeRead;
+  return "";
+}
+
+std::string PgnGameTitle(const TPgnGame& game) {
+  std::string title = NameOr(game.Tag("White")) + " \u2013 " + NameOr(game.Tag("Black")) + ", " +
+                      NameOr(game.Result.empty() ? game.Tag("Result") : game.Result);
+  for (const char* tag : {"Event", "Date"})
+    if (const std::string value = game.Tag(tag); !value.empty()) title += ", " + value;
+  return title;
+}
+
+}  // namespace morvanth

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "game/pgn_reader.h"
+#include "game/san_move.h"
+
+namespace morvanth {
+
+// Starts a new game from a FEN, as "new" does from the initial position: clocks reset, the
+// history table cleared, the game's tags back to their defaults, no moves to redo. A text that
+// is no position (as "setboard" checks it) changes nothing; its reason is returned, "" on success.
+std::string SetUpGame(const std::string& fen);
+
+// Where reading a game's moves stopped: the move text that could not be played and its place.
+struct TPgnStop {
+  std::string Move;
+  int MoveNumber = 0;
+  bool BlackMove = false;
+  TSanFault Fault = TSanFault::None;  // TSanFault::None with a move: the game has no room left
+};
+
+// What LoadPgnGame did.
+struct TPgnLoad {
+  std::string SetupError;  // the game's FEN tag is no position: the game in play is untouched
+  int MovesPlayed = 0;
+  bool Complete = false;   // every move was played
+  TPgnStop Stop;           // when not complete: the move that stopped the reading
+};
+
+// Replaces the game in play by a PGN game: SetUpGame with its FEN tag (when it has one), its
+// moves played into the record up to the first one that is illegal, unreadable, ambiguous or
+// beyond the game's room, and its Event, Site, Round, White and Black tags. The record pane is
+// rewritten and the side to move's clock runs. Nothing changes when the FEN tag is bad.
+TPgnLoad LoadPgnGame(const TPgnGame& game);
+
+// "Move 12... Nf3 is illegal; the moves before it were read." in the current message texts.
+std::string PgnStopText(const TPgnStop& stop);
+
+// "White – Black, result, event, date" of a game for a chooser; "?" for a missing name.
+std::string PgnGameTitle(const TPgnGame& game);
+
+}  // namespace morvanth

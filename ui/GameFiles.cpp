@@ -1,0 +1,172 @@
+#include "ui/GameFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QRegularExpression>
+
+#include "game/game_tags.h"
+#include "game/gameflow.h"
+#include "game/messages.h"
+#include "game/pgn.h"
+#include "game/pgn_load.h"
+#include "platform/replace_file.h"
+#include "position/fen.h"
+#include "settings/settings_file.h"
+#include "ui/GameChooser.h"
+#include "ui/main.h"
+
+namespace morvanth {
+
+namespace {
+
+struct TFileItem {
+  const char* Name;
+  const char* Caption;
+  void (TGameFiles::*Handler)();
+  QKeySequence::StandardKey Shortcut;
+};
+const TFileItem FileItems[] = {
+    {"SaveGame1", "Save game (PGN)", &TGameFiles::SaveGame1Click, QKeySequence::Save},
+    {"OpenGame1", "Open game (PGN)", &TGameFiles::OpenGame1Click, QKeySequence::Open},
+    {"CopyPosition1", "Copy position (FEN)", &TGameFiles::CopyPosition1Click, QKeySequence::UnknownKey},
+    {"PastePosition1", "Paste position (FEN)", &TGameFiles::PastePosition1Click, QKeySequence::UnknownKey},
+    {"CopyGame1", "Copy game (PGN)", &TGameFiles::CopyGame1Click, QKeySequence::UnknownKey},
+    {"PasteGame1", "Paste game (PGN)", &TGameFiles::PasteGame1Click, QKeySequence::UnknownKey},
+};
+
+constexpr const char* ProgramTitle = "Morvanth 1.03";
+
+std::string Local(const QString& text) { return text.toStdString(); }
+
+// A FEN is one line whose placement field holds seven "/"; a PGN text never starts so.
+bool LooksLikeFen(const QString& fileName, const QString& text) {
+  if (fileName.endsWith(".fen", Qt::CaseInsensitive)) return true;
+  const QString first = text.trimmed().section(QRegularExpression("\\s"), 0, 0);
+  return first.count('/') == 7;
+}
+
+}  // namespace
+
+TGameFiles::TGameFiles(TForm1* form, QMenu* gameMenu) : QObject(form), form(form) {
+  setObjectName("GameFiles");
+  gameMenu->addSeparator();
+  for (const TFileItem& entry : FileItems) {
+    QAction* item = gameMenu->addAction(entry.Caption);
+    item->setObjectName(entry.Name);
+    item->setShortcut(entry.Shortcut);
+    const auto handler = entry.Handler;
+    connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+  }
+}
+
+QString TGameFiles::StartFolder() const {
+  const QString folder = QString::fromStdString(GameFolder);
+  return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath();
+}
+
+void TGameFiles::KeepFolderOf(const QString& fileName) {
+  RememberGameFolder(Local(QFileInfo(fileName).absolutePath()));
+}
+
+bool TGameFiles::Fail(const std::string& head, const std::string& reason) {
+  form->ShowMessage(head + "\r\n" + reason);
+  return false;
+}
+
+void TGameFiles::GameChanged() {
+  SmallInfoFont();
+  form->RefreshBoard();
+}
+
+void TGameFiles::ShowGameTitle() {
+  const std::string title = PlayerNamesGiven()
+                                ? std::string(ProgramTitle) + " \u2013 " + WhitePlayerName() + " \u2013 " + BlackPlayerName()
+                                : ProgramTitle;
+  form->setWindowTitle(QString::fromStdString(title));
+}
+
+void TGameFiles::SaveGame1Click() {
+  if (Thinking) return;
+  const QString fileName = QFileDialog::getSaveFileName(form, QString::fromStdString(Messages.SaveGameTitle), StartFolder(),
+                                                        QString::fromStdString(Messages.PgnFiles), nullptr,
+                                                        QFileDialog::DontUseNativeDialog);
+  if (fileName.isEmpty()) return;
+  KeepFolderOf(fileName);
+  SaveGameTo(fileName);
+}
+
+void TGameFiles::OpenGame1Click() {
+  if (Thinking) return;
+  const QString fileName = QFileDialog::getOpenFileName(form, QString::fromStdString(Messages.OpenGameTitle), StartFolder(),
+                                                        QString::fromStdString(Messages.PgnFiles), nullptr,
+                                                        QFileDialog::DontUseNativeDialog);
+  if (fileName.isEmpty()) return;
+  KeepFolderOf(fileName);
+  OpenGameFrom(fileName);
+}
+
+void TGameFiles::CopyPosition1Click() {
+  if (!Thinking) QApplication::clipboard()->setText(QString::fromStdString(PositionToFen()));
+}
+
+void TGameFiles::CopyGame1Click() {
+  if (!Thinking) QApplication::clipboard()->setText(QString::fromStdString(GamePgn()));
+}
+
+void TGameFiles::PastePosition1Click() {
+  if (!Thinking) SetPositionText(QApplication::clipboard()->text());
+}
+
+void TGameFiles::PasteGame1Click() {
+  if (!Thinking) OpenGameText(QApplication::clipboard()->text());
+}
+
+bool TGameFiles::SaveGameTo(const QString& fileName) {
+  if (std::string error = ReplaceFile(Local(fileName), GamePgn()); !error.empty()) return Fail(Messages.GameNotSaved, error);
+  return true;
+}
+
+bool TGameFiles::OpenGameFrom(const QString& fileName) {
+  QFile file(fileName);
+  if (file.size() <= 256 && file.open(QIODevice::ReadOnly)) {
+    const QString text = QString::fromUtf8(file.readAll());
+    if (LooksLikeFen(fileName, text)) return SetPositionText(text);
+  }
+  std::vector<TPgnGame> games;
+  if (std::string error = ReadPgnFile(Local(fileName), games); !error.empty()) return Fail(Messages.GameNotOpened, error);
+  return LoadGames(games);
+}
+
+bool TGameFiles::SetPositionText(const QString& text) {
+  if (std::string error = SetUpGame(Local(text.simplified())); !error.empty()) return Fail(Messages.NotAPosition, error);
+  GameChanged();
+  return true;
+}
+
+bool TGameFiles::OpenGameText(const QString& text) {
+  const std::vector<TPgnGame> games = ReadPgnGames(Local(text));
+  if (games.empty()) return Fail(Messages.GameNotOpened, Messages.NoGameInText);
+  return LoadGames(games);
+}
+
+bool TGameFiles::LoadGames(const std::vector<TPgnGame>& games) {
+  const int chosen = games.size() == 1 ? 0 : TGameChooser::ChooseGame(form, games);
+  if (chosen < 0) return false;
+  const TPgnLoad load = LoadPgnGame(games[chosen]);
+  if (!load.SetupError.empty()) return Fail(Messages.GameNotOpened, Messages.NotAPosition + " " + load.SetupError);
+  GameChanged();
+  if (!load.Complete) form->ShowMessage(PgnStopText(load.Stop));
+  return true;
+}
+
+void OpenFileArgument(const QStringList& arguments) {
+  if (arguments.size() > 1 && Form1) Form1->GameFiles->OpenGameFrom(arguments[1]);
+}
+
+}  // namespace morvanth
