@@ -101,7 +101,7 @@ void LoadPgnCommand(const std::string& args, std::ostream& out) {
     return PrintError(out, fileName + " holds " + std::to_string(games.size()) + " games");
   TPgnLoad load;
   WithReport(out, [&] { load = LoadPgnGame(games[number - 1]); });
-  if (!load.SetupError.empty()) PrintError(out, "bad FEN: " + load.SetupError);
+  if (!load.SetupError.empty()) PrintError(out, "game not read: " + load.SetupError);
   else if (!load.Complete) PrintError(out, PgnStopText(load.Stop));
 }
 

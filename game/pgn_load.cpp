@@ -9,6 +9,7 @@
 #include "position/fen.h"
 #include "position/hashkeys.h"
 #include "position/makemove.h"
+#include "position/stack_guard.h"
 #include "search/history.h"
 
 namespace morvanth {
@@ -57,6 +58,27 @@ void PlayRecordMove(const TMove& move) {
   RedoLimit = Ply;
 }
 
+// Whether the game's start position and first move can be read, tried without a trace on the
+// game in play (a text whose first move is already unreadable is not taken for a game).
+std::string CheckStart(const TPgnGame& game, TPgnStop& stop) {
+  const TPosition position = Position, startSlot = PositionStack[0];
+  const int ply = Ply, moveNumber = StartMoveNumber;
+  std::string error = SetPositionFromFen(StartFenOf(game));
+  if (error.empty() && !game.Moves.empty()) {
+    TSlotAboveGuard keepNextSlot;
+    TMove move;
+    if (const TSanFault fault = SanToMove(game.Moves[0], move); fault != TSanFault::None) {
+      stop = StopHere(game.Moves[0], fault);
+      error = PgnMoveFault(stop);
+    }
+  }
+  Position = position;
+  PositionStack[0] = startSlot;
+  Ply = ply;
+  StartMoveNumber = moveNumber;
+  return error;
+}
+
 std::string NameOr(const std::string& name) { return name.empty() ? "?" : name; }
 
 }  // namespace
@@ -74,8 +96,9 @@ std::string SetUpGame(const std::string& fen) {
 
 TPgnLoad LoadPgnGame(const TPgnGame& game) {
   TPgnLoad load;
-  load.SetupError = SetUpGame(StartFenOf(game));
+  load.SetupError = CheckStart(game, load.Stop);
   if (!load.SetupError.empty()) return load;
+  SetUpGame(StartFenOf(game));
   TakeTags(game);
   load.Complete = true;
   for (const std::string& text : game.Moves) {
@@ -95,12 +118,14 @@ TPgnLoad LoadPgnGame(const TPgnGame& game) {
   return load;
 }
 
-std::string PgnStopText(const TPgnStop& stop) {
+std::string PgnMoveFault(const TPgnStop& stop) {
   const std::string place = std::to_string(stop.MoveNumber) + (stop.BlackMove ? "... " : ". ") + stop.Move;
   for (const TStopReason& reason : StopReasons)
-    if (reason.Fault == stop.Fault) return Messages.MoveWord + " " + place + " " + Messages.*reason.Text + "; " + Messages.MovesBeforeRead;
+    if (reason.Fault == stop.Fault) return Messages.MoveWord + " " + place + " " + Messages.*reason.Text;
   return "";
 }
+
+std::string PgnStopText(const TPgnStop& stop) { return PgnMoveFault(stop) + "; " + Messages.MovesBeforeRead; }
 
 std::string PgnGameTitle(const TPgnGame& game) {
   std::string title = NameOr(game.Tag("White")) + " \u2013 " + NameOr(game.Tag("Black")) + ", " +

@@ -22,7 +22,9 @@ struct TPgnStop {
 
 // What LoadPgnGame did.
 struct TPgnLoad {
-  std::string SetupError;  // the game's FEN tag is no position: the game in play is untouched
+  // Why the game was not read, the game in play left untouched: its FEN tag is no position, or
+  // not even its first move can be read (then Stop names it).
+  std::string SetupError;
   int MovesPlayed = 0;
   bool Complete = false;   // every move was played
   TPgnStop Stop;           // when not complete: the move that stopped the reading
@@ -31,10 +33,13 @@ struct TPgnLoad {
 // Replaces the game in play by a PGN game: SetUpGame with its FEN tag (when it has one), its
 // moves played into the record up to the first one that is illegal, unreadable, ambiguous or
 // beyond the game's room, and its Event, Site, Round, White and Black tags. The record pane is
-// rewritten and the side to move's clock runs. Nothing changes when the FEN tag is bad.
+// rewritten and the side to move's clock runs. Nothing changes when the FEN tag is bad or the
+// first move cannot be played.
 TPgnLoad LoadPgnGame(const TPgnGame& game);
 
-// "Move 12... Nf3 is illegal; the moves before it were read." in the current message texts.
+// "Move 12... Nf3 is illegal" in the current message texts, and with "; the moves before it
+// were read." after it.
+std::string PgnMoveFault(const TPgnStop& stop);
 std::string PgnStopText(const TPgnStop& stop);
 
 // "White – Black, result, event, date" of a game for a chooser; "?" for a missing name.

@@ -183,6 +183,13 @@ TEST_F(PgnReaderTest, ABadFenTagLeavesTheGameInPlay) {
   EXPECT_FALSE(load.SetupError.empty());
   EXPECT_EQ(Ply, 2);
   EXPECT_EQ(GamePgn(), before);
+  ExecuteCommand("undo");  // ply 2 stays to be redone
+  const TPgnLoad unreadable = LoadPgnGame(ReadPgnGames("some words").at(0));
+  EXPECT_EQ(unreadable.SetupError, "Move 1. some cannot be read");
+  EXPECT_EQ(Ply, 1);
+  ExecuteCommand("stop");
+  StepForward();
+  EXPECT_EQ(GamePgn(), before);
   EXPECT_NE(SetUpGame("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1"), "");
   EXPECT_NE(SetUpGame(""), "");
   EXPECT_EQ(Ply, 2);

@@ -41,14 +41,16 @@ const TFileItem FileItems[] = {
 };
 
 constexpr const char* ProgramTitle = "Morvanth 1.03";
+// A FEN file's position is its first line; no position is longer than this.
+constexpr qint64 FenLineLimit = 256;
 
 std::string Local(const QString& text) { return text.toStdString(); }
 
-// A FEN is one line whose placement field holds seven "/"; a PGN text never starts so.
-bool LooksLikeFen(const QString& fileName, const QString& text) {
+// A FEN file is named so, or its first word is a placement field with seven "/", which no PGN
+// text starts with.
+bool LooksLikeFen(const QString& fileName, const QString& firstLine) {
   if (fileName.endsWith(".fen", Qt::CaseInsensitive)) return true;
-  const QString first = text.trimmed().section(QRegularExpression("\\s"), 0, 0);
-  return first.count('/') == 7;
+  return firstLine.trimmed().section(QRegularExpression("\\s"), 0, 0).count('/') == 7;
 }
 
 }  // namespace
@@ -98,7 +100,7 @@ void TGameFiles::SaveGame1Click() {
                                                         QFileDialog::DontUseNativeDialog);
   if (fileName.isEmpty()) return;
   KeepFolderOf(fileName);
-  SaveGameTo(fileName);
+  SaveGameTo(QFileInfo(fileName).suffix().isEmpty() ? fileName + ".pgn" : fileName);
 }
 
 void TGameFiles::OpenGame1Click() {
@@ -134,9 +136,9 @@ bool TGameFiles::SaveGameTo(const QString& fileName) {
 
 bool TGameFiles::OpenGameFrom(const QString& fileName) {
   QFile file(fileName);
-  if (file.size() <= 256 && file.open(QIODevice::ReadOnly)) {
-    const QString text = QString::fromUtf8(file.readAll());
-    if (LooksLikeFen(fileName, text)) return SetPositionText(text);
+  if (file.open(QIODevice::ReadOnly)) {
+    const QString firstLine = QString::fromUtf8(file.readLine(FenLineLimit));
+    if (LooksLikeFen(fileName, firstLine)) return SetPositionText(firstLine);
   }
   std::vector<TPgnGame> games;
   if (std::string error = ReadPgnFile(Local(fileName), games); !error.empty()) return Fail(Messages.GameNotOpened, error);
@@ -159,7 +161,7 @@ bool TGameFiles::LoadGames(const std::vector<TPgnGame>& games) {
   const int chosen = games.size() == 1 ? 0 : TGameChooser::ChooseGame(form, games);
   if (chosen < 0) return false;
   const TPgnLoad load = LoadPgnGame(games[chosen]);
-  if (!load.SetupError.empty()) return Fail(Messages.GameNotOpened, Messages.NotAPosition + " " + load.SetupError);
+  if (!load.SetupError.empty()) return Fail(Messages.GameNotOpened, load.SetupError);
   GameChanged();
   if (!load.Complete) form->ShowMessage(PgnStopText(load.Stop));
   return true;
