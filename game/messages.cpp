@@ -32,6 +32,12 @@ const TMessageTexts PolishMessages = {
     "jest nieczytelny",
     "jest niedozwolony",
     "jest niejednoznaczny",
+    "Szukaj w:",
+    "Nazwa pliku:",
+    "Pliki typu:",
+    "Otwórz",
+    "Zapisz",
+    "Anuluj",
 };
 
 const TMessageTexts EnglishMessages = {
@@ -62,6 +68,12 @@ const TMessageTexts EnglishMessages = {
     "cannot be read",
     "is illegal",
     "is ambiguous",
+    "Look in:",
+    "File name:",
+    "Files of type:",
+    "Open",
+    "Save",
+    "Cancel",
 };
 
 TMessageTexts Messages = EnglishMessages;

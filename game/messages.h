@@ -41,6 +41,13 @@ struct TMessageTexts {
   std::string MoveUnreadable;
   std::string MoveIllegal;
   std::string MoveAmbiguous;
+  // The labels and buttons of the game file dialogs and the game chooser.
+  std::string LookIn;
+  std::string FileName;
+  std::string FileType;
+  std::string OpenButton;
+  std::string SaveButton;
+  std::string CancelButton;
 };
 
 extern const TMessageTexts PolishMessages;

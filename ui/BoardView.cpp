@@ -15,13 +15,19 @@ constexpr int MarkWidth = 3;
 constexpr int CoordinateStripMin = 10;
 constexpr int CoordinatePixels = 11;
 
+// Between the grid line and a frame a little of the square shows, so that a frame in the board
+// background's colour does not read as a wider grid line.
+constexpr int MarkInset = 2;
+// How much the other shade is pushed away from the square's own colour for the last move.
+constexpr int LastMoveContrast = 125;
+
 // A frame drawn inside a cell.
 void DrawFrame(QPainter& painter, const QRect& cell, const QColor& colour) {
   QPen pen(colour, MarkWidth);
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
-  const int inset = MarkWidth / 2;
+  const int inset = MarkInset + MarkWidth / 2;
   painter.drawRect(cell.adjusted(inset, inset, -inset - 1, -inset - 1));
 }
 
@@ -156,12 +162,15 @@ void TBoardView::SetSelectionShown(bool shown) {
   update();
 }
 
-// The last move in the other shade's colour of each square, the selection in the colour of the
-// pieces that stand out on it: both taken from the layout, so every layout keeps its look.
+// The last move in the other shade's colour of each square, a little further from the square's
+// own; the selection in the colour of the pieces that stand out on it: all taken from the
+// layout, so every layout keeps its look.
 void TBoardView::DrawMarks(QPainter& painter) {
   for (const QString& square : {lastMoveFrom, lastMoveTo}) {
     const QRect cell = SquareRect(square);
-    if (!cell.isNull()) DrawFrame(painter, cell, IsLightSquare(square) ? look.DarkSquares : look.LightSquares);
+    if (!cell.isNull())
+      DrawFrame(painter, cell, IsLightSquare(square) ? look.DarkSquares.darker(LastMoveContrast)
+                                                     : look.LightSquares.lighter(LastMoveContrast));
   }
   const QString selected = SelectedSquare();
   if (const QRect cell = SquareRect(selected); !cell.isNull()) {

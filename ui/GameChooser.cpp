@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "game/messages.h"
@@ -17,6 +18,7 @@ TGameChooser::TGameChooser(QWidget* parent, const std::vector<TPgnGame>& games) 
   for (const TPgnGame& game : games) GameList->addItem(QString::fromStdString(PgnGameTitle(game)));
   GameList->setCurrentRow(0);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromStdString(Messages.CancelButton));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(GameList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);

@@ -45,6 +45,7 @@ constexpr const char* ProgramTitle = "Morvanth 1.03";
 constexpr qint64 FenLineLimit = 256;
 
 std::string Local(const QString& text) { return text.toStdString(); }
+QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // A FEN file is named so, or its first word is a placement field with seven "/", which no PGN
 // text starts with.
@@ -72,10 +73,6 @@ QString TGameFiles::StartFolder() const {
   return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath();
 }
 
-void TGameFiles::KeepFolderOf(const QString& fileName) {
-  RememberGameFolder(Local(QFileInfo(fileName).absolutePath()));
-}
-
 bool TGameFiles::Fail(const std::string& head, const std::string& reason) {
   form->ShowMessage(head + "\r\n" + reason);
   return false;
@@ -95,22 +92,35 @@ void TGameFiles::ShowGameTitle() {
 
 void TGameFiles::SaveGame1Click() {
   if (Thinking) return;
-  const QString fileName = QFileDialog::getSaveFileName(form, QString::fromStdString(Messages.SaveGameTitle), StartFolder(),
-                                                        QString::fromStdString(Messages.PgnFiles), nullptr,
-                                                        QFileDialog::DontUseNativeDialog);
+  const QString fileName = AskFileName(QFileDialog::AcceptSave);
   if (fileName.isEmpty()) return;
-  KeepFolderOf(fileName);
   SaveGameTo(QFileInfo(fileName).suffix().isEmpty() ? fileName + ".pgn" : fileName);
 }
 
 void TGameFiles::OpenGame1Click() {
   if (Thinking) return;
-  const QString fileName = QFileDialog::getOpenFileName(form, QString::fromStdString(Messages.OpenGameTitle), StartFolder(),
-                                                        QString::fromStdString(Messages.PgnFiles), nullptr,
-                                                        QFileDialog::DontUseNativeDialog);
-  if (fileName.isEmpty()) return;
-  KeepFolderOf(fileName);
-  OpenGameFrom(fileName);
+  const QString fileName = AskFileName(QFileDialog::AcceptOpen);
+  if (!fileName.isEmpty()) OpenGameFrom(fileName);
+}
+
+QString TGameFiles::AskFileName(QFileDialog::AcceptMode mode) {
+  const bool save = mode == QFileDialog::AcceptSave;
+  QFileDialog dialog(form, Text(save ? Messages.SaveGameTitle : Messages.OpenGameTitle), StartFolder(),
+                     Text(Messages.PgnFiles));
+  dialog.setObjectName("GameFileDialog");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  for (auto [label, text] : {std::pair{QFileDialog::LookIn, &TMessageTexts::LookIn},
+                             {QFileDialog::FileName, &TMessageTexts::FileName},
+                             {QFileDialog::FileType, &TMessageTexts::FileType},
+                             {QFileDialog::Accept, save ? &TMessageTexts::SaveButton : &TMessageTexts::OpenButton},
+                             {QFileDialog::Reject, &TMessageTexts::CancelButton}})
+    dialog.setLabelText(label, Text(Messages.*text));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString fileName = dialog.selectedFiles().first();
+  RememberGameFolder(Local(QFileInfo(fileName).absolutePath()));
+  return fileName;
 }
 
 void TGameFiles::CopyPosition1Click() {

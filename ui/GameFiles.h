@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QObject>
 #include <QString>
 #include <string>
@@ -48,7 +49,8 @@ class TGameFiles : public QObject {
   void GameChanged();
   // The folder for the file dialogs: the last one used, else the working folder.
   QString StartFolder() const;
-  void KeepFolderOf(const QString& fileName);
+  // The file dialog in the window's language; the chosen file's folder is kept for the next one.
+  QString AskFileName(QFileDialog::AcceptMode mode);
 
   TForm1* form;
 };

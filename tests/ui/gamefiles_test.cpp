@@ -41,10 +41,10 @@ class GameFilesTest : public QObject {
     for (const char* move : moves) DragOnBoard(std::string(move, 2).c_str(), move + 2);
   }
   std::string Fen() const { return PositionToFen(); }
-  // The colour drawn just inside a square's cell, where its frame goes.
+  // The colour drawn where a square's frame goes, a little inside its cell.
   QColor FrameColour(const char* square) const {
     const QImage image = Form1->BoardGrid->grab().toImage();
-    return image.pixelColor(Form1->BoardGrid->SquareRect(square).topLeft() + QPoint(1, 1));
+    return image.pixelColor(Form1->BoardGrid->SquareRect(square).topLeft() + QPoint(3, 3));
   }
   QColor SquareColour(const char* square) const {
     const QImage image = Form1->BoardGrid->grab().toImage();
@@ -215,17 +215,26 @@ class GameFilesTest : public QObject {
     PlayMoves({"e2e4", "e7e5"});
     QCOMPARE(board->LastMoveFrom() + board->LastMoveTo(), QString("e7e5"));
     const TBoardLook& look = board->Look();
-    // e5 is dark: its frame takes the light squares' colour; e7 is dark too.
-    QCOMPARE(FrameColour("e5"), look.LightSquares);
+    // e5 and e7 are dark squares, framed in a colour lighter than the light squares; d5 is light
+    // and unmarked.
     QCOMPARE(SquareColour("e5"), look.DarkSquares);
-    QCOMPARE(FrameColour("d5"), look.LightSquares);  // d5 is light and unmarked
+    const QColor darkFrame = FrameColour("e5");
+    QVERIFY(darkFrame.lightness() > look.LightSquares.lightness());
+    QCOMPARE(FrameColour("e7"), darkFrame);
+    QCOMPARE(FrameColour("d5"), look.LightSquares);
     Form1->Item("BackButt")->trigger();
     QCOMPARE(board->LastMoveFrom() + board->LastMoveTo(), QString("e2e4"));
-    QCOMPARE(FrameColour("e4"), look.DarkSquares);  // e4 is light
+    QCOMPARE(FrameColour("e5"), look.DarkSquares);
+    const QColor lightFrame = FrameColour("e4");  // e4 is light
+    QVERIFY(lightFrame.lightness() < look.DarkSquares.lightness());
     Form1->Item("InvertButt")->trigger();
     QCOMPARE(board->SquareRect("e4"), board->CellRect(3, 3));
-    QCOMPARE(FrameColour("e4"), look.DarkSquares);
+    QCOMPARE(FrameColour("e4"), lightFrame);
     QCOMPARE(FrameColour("d5"), look.LightSquares);
+    // Another layout, other frames.
+    Form1->Item("Wood1")->trigger();
+    QVERIFY(FrameColour("e4") != lightFrame);
+    QVERIFY(FrameColour("e4") != board->Look().LightSquares);
     Form1->Item("BackButt")->trigger();
     QCOMPARE(board->LastMoveFrom(), QString());
     Form1->Item("FwdButt")->trigger();

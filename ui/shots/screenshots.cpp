@@ -93,14 +93,21 @@ void FillBookForPosition() {
   Book->SetComment(position, "A sharp line: both sides castle on opposite wings.");
 }
 
+// Pictures the next file dialog once it is open, then cancels it.
+void AnswerFileDialog(const QString& name) {
+  QTimer::singleShot(300, [name] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    Save(dialog, name);
+    dialog->close();
+  });
+}
+
 // The game files' dialogs: the file dialog, the chooser of a file of several games and the
 // message on an illegal move; and the board with a piece selected for a two-click move.
 void SaveGameFileWindows(const QString& language) {
-  QFileDialog files(Form1, QString::fromStdString(Messages.OpenGameTitle), QDir::currentPath(),
-                    QString::fromStdString(Messages.PgnFiles));
-  files.setOption(QFileDialog::DontUseNativeDialog);
-  files.show();
-  Save(&files, "GameFileDialog-" + language);
+  AnswerFileDialog("GameFileDialog-" + language);
+  Form1->Item("OpenGame1")->trigger();
   const std::vector<TPgnGame> games = ReadPgnGames(
       "[Event \"Club championship\"]\n[Date \"2026.03.14\"]\n[White \"Kowalski, Jan\"]\n[Black \"Nowak, Anna\"]\n"
       "[Result \"1/2-1/2\"]\n1.e4 c5 1/2-1/2\n"
