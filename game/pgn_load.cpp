@@ -19,7 +19,7 @@ namespace {
 // The reason after the move's name, by fault.
 struct TStopReason {
   TSanFault Fault;
-  std::string TMessageTexts::* Text;
+  std::string TMessageTexts::*Text;
 };
 constexpr TStopReason StopReasons[] = {
     {TSanFault::None, &TMessageTexts::MoveTooLong},

@@ -26,8 +26,8 @@ struct TPgnLoad {
   // not even its first move can be read (then Stop names it).
   std::string SetupError;
   int MovesPlayed = 0;
-  bool Complete = false;   // every move was played
-  TPgnStop Stop;           // when not complete: the move that stopped the reading
+  bool Complete = false;  // every move was played
+  TPgnStop Stop;          // when not complete: the move that stopped the reading
 };
 
 // Replaces the game in play by a PGN game: SetUpGame with its FEN tag (when it has one), its

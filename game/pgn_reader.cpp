@@ -1,5 +1,6 @@
 #include "game/pgn_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,9 @@ class TPgnScanner {
       case ';': return SkipPast('\n');
       case '(': return SkipVariation();
       case '$': return SkipNag();
-      case ')': case ']': case '}': return void(++pos);  // stray closers carry no moves
+      case ')':
+      case ']':
+      case '}': return void(++pos);  // stray closers carry no moves
       default: return ReadToken();
     }
   }
@@ -55,8 +58,14 @@ class TPgnScanner {
     int depth = 0;
     while (pos < text.size()) {
       const char c = text[pos];
-      if (c == '{') { SkipPast('}'); continue; }
-      if (c == ';') { SkipPast('\n'); continue; }
+      if (c == '{') {
+        SkipPast('}');
+        continue;
+      }
+      if (c == ';') {
+        SkipPast('\n');
+        continue;
+      }
       ++pos;
       if (c == '(') ++depth;
       if (c == ')' && --depth == 0) return;
@@ -103,13 +112,12 @@ class TPgnScanner {
         return;
       }
     }
-    // A move number ("12", "12.", "12...") may stand alone or be glued to its move ("12.e4").
-    size_t digits = 0;
-    while (digits < token.size() && IsDigit(token[digits])) ++digits;
-    size_t dots = digits;
-    while (dots < token.size() && token[dots] == '.') ++dots;
-    if (digits > 0 && (dots > digits || dots == token.size())) token.remove_prefix(dots);
-    else if (digits == 0) while (!token.empty() && token.front() == '.') token.remove_prefix(1);
+    // A move number ("12", "12.", "12...") may stand alone or be glued to its move ("12.e4"),
+    // and a move may follow dots alone ("...e5").
+    const size_t digits = token.find_first_not_of("0123456789");
+    if (digits == std::string_view::npos) return;
+    const size_t afterDots = token.find_first_not_of('.', digits);
+    if (digits == 0 || afterDots > digits) token.remove_prefix(std::min(afterDots, token.size()));
     if (!token.empty()) current.Moves.emplace_back(token);
   }
 

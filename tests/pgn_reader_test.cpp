@@ -1,11 +1,12 @@
-#include <fstream>
+#include "game/pgn_reader.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "game/game_tags.h"
 #include "game/pgn.h"
 #include "game/pgn_load.h"
-#include "game/pgn_reader.h"
 #include "game/san_move.h"
 #include "game_fixture.h"
 #include "position/fen.h"
@@ -21,7 +22,9 @@ std::string Fixture(const std::string& name) { return std::string(MORVANTH_SOURC
 // The coordinate texts of the record's plies 1 to Ply.
 std::vector<std::string> RecordMoves() {
   std::vector<std::string> moves;
-  for (int i = 1; i <= Ply; ++i) moves.push_back(MoveToText(MoveHistory[i]) + (MoveHistory[i].Promo ? "=" + std::to_string(MoveHistory[i].Promo) : ""));
+  for (int i = 1; i <= Ply; ++i)
+    moves.push_back(MoveToText(MoveHistory[i]) +
+                    (MoveHistory[i].Promo ? "=" + std::to_string(MoveHistory[i].Promo) : ""));
   return moves;
 }
 
@@ -162,7 +165,8 @@ TEST_F(PgnReaderTest, StopsAtABadMoveAndKeepsTheMovesBeforeIt) {
   } cases[] = {
       {"1.e4 e5 2.Ke3 Nc6", 2, "Move 2. Ke3 is illegal; the moves before it were read."},
       {"1.e4 e5 2.Nf3 Nc6 3.Bb5 Qx?", 5, "Move 3... Qx? cannot be read; the moves before it were read."},
-      {"[FEN \"4k3/8/8/8/8/1N6/8/1N2K3 b - - 0 7\"]\n7...Kd7 8.Nd2", 1, "Move 8. Nd2 is ambiguous; the moves before it were read."},
+      {"[FEN \"4k3/8/8/8/8/1N6/8/1N2K3 b - - 0 7\"]\n7...Kd7 8.Nd2", 1,
+       "Move 8. Nd2 is ambiguous; the moves before it were read."},
   };
   for (const Case& c : cases) {
     const TPgnLoad load = LoadPgnGame(ReadPgnGames(c.pgn).at(0));

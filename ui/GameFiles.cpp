@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
@@ -84,9 +84,9 @@ void TGameFiles::GameChanged() {
 }
 
 void TGameFiles::ShowGameTitle() {
-  const std::string title = PlayerNamesGiven()
-                                ? std::string(ProgramTitle) + " \u2013 " + WhitePlayerName() + " \u2013 " + BlackPlayerName()
-                                : ProgramTitle;
+  const std::string title =
+      PlayerNamesGiven() ? std::string(ProgramTitle) + " \u2013 " + WhitePlayerName() + " \u2013 " + BlackPlayerName()
+                         : ProgramTitle;
   form->setWindowTitle(QString::fromStdString(title));
 }
 
@@ -140,7 +140,8 @@ void TGameFiles::PasteGame1Click() {
 }
 
 bool TGameFiles::SaveGameTo(const QString& fileName) {
-  if (std::string error = ReplaceFile(Local(fileName), GamePgn()); !error.empty()) return Fail(Messages.GameNotSaved, error);
+  if (std::string error = ReplaceFile(Local(fileName), GamePgn()); !error.empty())
+    return Fail(Messages.GameNotSaved, error);
   return true;
 }
 
@@ -151,12 +152,14 @@ bool TGameFiles::OpenGameFrom(const QString& fileName) {
     if (LooksLikeFen(fileName, firstLine)) return SetPositionText(firstLine);
   }
   std::vector<TPgnGame> games;
-  if (std::string error = ReadPgnFile(Local(fileName), games); !error.empty()) return Fail(Messages.GameNotOpened, error);
+  if (std::string error = ReadPgnFile(Local(fileName), games); !error.empty())
+    return Fail(Messages.GameNotOpened, error);
   return LoadGames(games);
 }
 
 bool TGameFiles::SetPositionText(const QString& text) {
-  if (std::string error = SetUpGame(Local(text.simplified())); !error.empty()) return Fail(Messages.NotAPosition, error);
+  if (std::string error = SetUpGame(Local(text.simplified())); !error.empty())
+    return Fail(Messages.NotAPosition, error);
   GameChanged();
   return true;
 }

@@ -1,4 +1,6 @@
 // The game files, the clipboard items and the board marks of the main window.
+#include "ui/GameFiles.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +19,6 @@
 #include "settings/settings_file.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/GameChooser.h"
-#include "ui/GameFiles.h"
 #include "ui/main.h"
 #include "ui/windows.h"
 
@@ -111,9 +112,10 @@ class GameFilesTest : public QObject {
   }
 
   void aFileOfSeveralGamesOffersAChoice() {
-    WriteFile("two.pgn",
-              "[Event \"Club\"]\n[Date \"2026.01.02\"]\n[White \"Ann\"]\n[Black \"Bob\"]\n[Result \"1-0\"]\n\n1.e4 1-0\n\n"
-              "[Event \"Cup\"]\n[White \"Cid\"]\n[Black \"Dee\"]\n[Result \"0-1\"]\n\n1.d4 Nf6 0-1\n");
+    WriteFile(
+        "two.pgn",
+        "[Event \"Club\"]\n[Date \"2026.01.02\"]\n[White \"Ann\"]\n[Black \"Bob\"]\n[Result \"1-0\"]\n\n1.e4 1-0\n\n"
+        "[Event \"Cup\"]\n[White \"Cid\"]\n[Black \"Dee\"]\n[Result \"0-1\"]\n\n1.d4 Nf6 0-1\n");
     QStringList lines;
     AnswerNextModal([&lines](QWidget* dialog) {
       auto* chooser = qobject_cast<TGameChooser*>(dialog);
