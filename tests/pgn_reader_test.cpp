@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "game/game_tags.h"
@@ -187,12 +188,19 @@ TEST_F(PgnReaderTest, ABadFenTagLeavesTheGameInPlay) {
   EXPECT_FALSE(load.SetupError.empty());
   EXPECT_EQ(Ply, 2);
   EXPECT_EQ(GamePgn(), before);
-  ExecuteCommand("undo");  // ply 2 stays to be redone
-  const TPgnLoad unreadable = LoadPgnGame(ReadPgnGames("some words").at(0));
-  EXPECT_EQ(unreadable.SetupError, "Move 1. some cannot be read");
-  EXPECT_EQ(Ply, 1);
-  ExecuteCommand("stop");
-  StepForward();
+  // A game whose first move cannot be played is not read either; trying that move leaves the
+  // game's stacks alone, the slots of the moves to redo included.
+  ExecuteCommand("undo");
+  ExecuteCommand("undo");
+  const TPosition firstSlot = PositionStack[1];
+  for (const auto& [text, reason] : {std::pair{"some words", "Move 1. some cannot be read"},
+                                     std::pair{"1.Ke2 e5", "Move 1. Ke2 is illegal"}}) {
+    const TPgnLoad refused = LoadPgnGame(ReadPgnGames(text).at(0));
+    EXPECT_EQ(refused.SetupError, reason);
+    EXPECT_EQ(Ply, 0);
+    EXPECT_EQ(std::memcmp(&PositionStack[1], &firstSlot, sizeof firstSlot), 0) << text;
+  }
+  StepForwardAll();
   EXPECT_EQ(GamePgn(), before);
   EXPECT_NE(SetUpGame("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1"), "");
   EXPECT_NE(SetUpGame(""), "");
