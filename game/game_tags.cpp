@@ -23,6 +23,8 @@ bool Named(const std::string& tag) { return !tag.empty() && tag != "?"; }
 std::string WhitePlayerName() { return PlayerOf(GameTags.White, White); }
 std::string BlackPlayerName() { return PlayerOf(GameTags.Black, Black); }
 
-bool PlayerNamesGiven() { return Named(GameTags.White) || Named(GameTags.Black) || PlayerName != DefaultPlayerName; }
+bool PlayerNamesGiven() {
+  return Named(GameTags.White) || Named(GameTags.Black) || (Named(PlayerName) && PlayerName != DefaultPlayerName);
+}
 
 }  // namespace morvanth

@@ -273,6 +273,9 @@ class GameFilesTest : public QObject {
     ProgramColour = Black;
     Form1->RefreshBoard();
     QCOMPARE(Form1->windowTitle(), QString("Morvanth 1.03 \u2013 Ann \u2013 Morvanth 1.03"));
+    PlayerName = "";  // an empty name is no name
+    Form1->RefreshBoard();
+    QCOMPARE(Form1->windowTitle(), QString("Morvanth 1.03"));
   }
 };
 
