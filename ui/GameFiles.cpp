@@ -69,7 +69,7 @@ TGameFiles::TGameFiles(TForm1* form, QMenu* gameMenu) : QObject(form), form(form
 }
 
 QString TGameFiles::StartFolder() const {
-  const QString folder = QString::fromStdString(GameFolder);
+  const QString folder = Text(GameFolder);
   return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath();
 }
 
@@ -87,14 +87,14 @@ void TGameFiles::ShowGameTitle() {
   const std::string title =
       PlayerNamesGiven() ? std::string(ProgramTitle) + " \u2013 " + WhitePlayerName() + " \u2013 " + BlackPlayerName()
                          : ProgramTitle;
-  form->setWindowTitle(QString::fromStdString(title));
+  form->setWindowTitle(Text(title));
 }
 
 void TGameFiles::SaveGame1Click() {
   if (Thinking) return;
   const QString fileName = AskFileName(QFileDialog::AcceptSave);
   if (fileName.isEmpty()) return;
-  SaveGameTo(QFileInfo(fileName).suffix().isEmpty() ? fileName + ".pgn" : fileName);
+  SaveGameTo(fileName);
 }
 
 void TGameFiles::OpenGame1Click() {
@@ -111,6 +111,7 @@ QString TGameFiles::AskFileName(QFileDialog::AcceptMode mode) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save) dialog.setDefaultSuffix("pgn");
   for (auto [label, text] : {std::pair{QFileDialog::LookIn, &TMessageTexts::LookIn},
                              {QFileDialog::FileName, &TMessageTexts::FileName},
                              {QFileDialog::FileType, &TMessageTexts::FileType},
@@ -124,11 +125,11 @@ QString TGameFiles::AskFileName(QFileDialog::AcceptMode mode) {
 }
 
 void TGameFiles::CopyPosition1Click() {
-  if (!Thinking) QApplication::clipboard()->setText(QString::fromStdString(PositionToFen()));
+  if (!Thinking) QApplication::clipboard()->setText(Text(PositionToFen()));
 }
 
 void TGameFiles::CopyGame1Click() {
-  if (!Thinking) QApplication::clipboard()->setText(QString::fromStdString(GamePgn()));
+  if (!Thinking) QApplication::clipboard()->setText(Text(GamePgn()));
 }
 
 void TGameFiles::PastePosition1Click() {

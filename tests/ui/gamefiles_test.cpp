@@ -89,7 +89,7 @@ class GameFilesTest : public QObject {
     AnswerNextModal([this](QWidget* dialog) {
       auto* files = qobject_cast<QFileDialog*>(dialog);
       QVERIFY(files);
-      files->findChild<QLineEdit*>("fileNameEdit")->setText(File("games/mine.pgn"));
+      files->findChild<QLineEdit*>("fileNameEdit")->setText(File("games/mine"));  // ".pgn" is added
       QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
     });
     Form1->Item("SaveGame1")->trigger();
