@@ -4,7 +4,6 @@
 // While a game line runs, analysis lines and message boxes are printed as they come; afterwards
 // the board (when the position changed) and the game and info panes (when they changed).
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <ostream>
 
@@ -14,8 +13,10 @@
 #include "game/gameflow.h"
 #include "platform/panes.h"
 #include "game/pgn.h"
+#include "game/pgn_load.h"
 #include "game/textnumbers.h"
 #include "platform/random.h"
+#include "platform/replace_file.h"
 #include "position/position.h"
 
 namespace morvanth {
@@ -82,13 +83,27 @@ void SeedCommand(const std::string& args, std::ostream& out) {
   SetRandomSeed(static_cast<uint32_t>(seed));
 }
 
-// Writes the game's PGN text to a file, replacing it.
+// Writes the game's PGN text to a file, replacing it; a failed write keeps the old file.
 void SavePgnCommand(const std::string& args, std::ostream& out) {
   if (args.empty()) return PrintError(out, "usage: savepgn FILE");
-  std::ofstream file(args, std::ios::binary | std::ios::trunc);
-  file << GamePgn();
-  file.close();
-  if (!file) PrintError(out, "cannot write '" + args + "'");
+  if (std::string error = ReplaceFile(args, GamePgn()); !error.empty()) PrintError(out, error);
+}
+
+// "loadpgn FILE [N]": game N (the first by default) of a PGN file becomes the game.
+void LoadPgnCommand(const std::string& args, std::ostream& out) {
+  std::string fileName = args;
+  int32_t number = 1;
+  if (const size_t blank = args.rfind(' '); blank != std::string::npos && TextToInt(args.substr(blank + 1), number))
+    fileName = args.substr(0, blank);
+  if (fileName.empty()) return PrintError(out, "usage: loadpgn FILE [N]");
+  std::vector<TPgnGame> games;
+  if (std::string error = ReadPgnFile(fileName, games); !error.empty()) return PrintError(out, error);
+  if (number < 1 || number > static_cast<int32_t>(games.size()))
+    return PrintError(out, fileName + " holds " + std::to_string(games.size()) + " games");
+  TPgnLoad load;
+  WithReport(out, [&] { load = LoadPgnGame(games[number - 1]); });
+  if (!load.SetupError.empty()) PrintError(out, "game not read: " + load.SetupError);
+  else if (!load.Complete) PrintError(out, PgnStopText(load.Stop));
 }
 
 // A console command that runs one of the window's game buttons.
@@ -106,6 +121,7 @@ const bool registered = [] {
       Step("redoall", "redoall           forward to the last move played (\"Redo all moves\")", StepForwardAll),
       {"pgn", "pgn               the game as PGN text", [](const std::string&, std::ostream& out) { out << GamePgn(); }},
       {"savepgn", "savepgn FILE      the game as PGN text into FILE", SavePgnCommand},
+      {"loadpgn", "loadpgn FILE [N]  game N (1 by default) of a PGN file becomes the game", LoadPgnCommand},
       {"seed", "seed N            seed the random generator (book choices)", SeedCommand},
       {"board", "board             the board; any other line is a game command: e2e4, e7e8n, go, new, stop,\n"
                 "                  undo, sd N, st N, level 0 T I, level M T 0, list, stest, quit",

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <iostream>
 
+#include "game/game_tags.h"
 #include "game/gameflow.h"
 #include "game/timecontrol.h"
 #include "platform/platform.h"
@@ -35,6 +36,7 @@ void New(const std::string&, std::ostream&) {
   NewGameReset();
   History->Clear();
   SetStartPosition();
+  GameTags = TGameTags();
   // The previous game's moves stay replayable only from the position they were played from: a
   // game set up from a FEN cannot be redone from the start position.
   if (std::memcmp(&previousStart, &PositionStack[0], sizeof previousStart) != 0) RedoLimit = 0;

@@ -21,7 +21,7 @@ namespace morvanth {
 bool StopFlag = false;
 bool Thinking = false;
 int ProgramColour = Black;
-std::string PlayerName = "Player";
+std::string PlayerName = DefaultPlayerName;
 int FeedFromBoardBook = -1;
 
 namespace {

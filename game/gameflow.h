@@ -14,6 +14,7 @@ extern bool StopFlag;        // the engine is inactive: it does not answer the u
 extern bool Thinking;        // the engine's turn is running; commands that change the game wait
 extern int ProgramColour;    // the side to move at the engine's latest turn (1 White, 0 Black)
 extern std::string PlayerName;
+constexpr const char* DefaultPlayerName = "Player";
 // The book that the book editor's "Feed from board" adds the user's moves to, or -1 while the
 // editor is closed or the item is unchecked.
 extern int FeedFromBoardBook;

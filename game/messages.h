@@ -25,6 +25,29 @@ struct TMessageTexts {
   std::string GoToStart;
   // Shown instead of a move when the game stacks have no room left for the search.
   std::string GameTooLong;
+  // The game files and the clipboard items of the "Game" menu: dialog titles, the file filter,
+  // the heads of failure messages, and the parts of the message on a move that stopped reading.
+  std::string SaveGameTitle;
+  std::string OpenGameTitle;
+  std::string ChooseGameTitle;
+  std::string PgnFiles;
+  std::string GameNotSaved;
+  std::string GameNotOpened;
+  std::string NotAPosition;
+  std::string NoGameInText;
+  std::string MoveWord;
+  std::string MovesBeforeRead;
+  std::string MoveTooLong;
+  std::string MoveUnreadable;
+  std::string MoveIllegal;
+  std::string MoveAmbiguous;
+  // The labels and buttons of the game file dialogs and the game chooser.
+  std::string LookIn;
+  std::string FileName;
+  std::string FileType;
+  std::string OpenButton;
+  std::string SaveButton;
+  std::string CancelButton;
 };
 
 extern const TMessageTexts PolishMessages;

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "game/gameend.h"
+#include "game/game_tags.h"
 #include "game/gameflow.h"
 #include "game/record.h"
+#include "game/san_move.h"
 #include "position/stack_guard.h"
 #include "position/fen.h"
 #include "position/makemove.h"
@@ -15,18 +17,7 @@ namespace morvanth {
 namespace {
 
 constexpr char SanLetters[] = "?PNBRQK";
-constexpr const char* EngineName = "Morvanth 1.03";
 constexpr size_t LineLimit = 79;
-
-// The legal moves of the position, copied out of MoveList.
-std::vector<TMove> LegalMoves() {
-  GenerateMoves();
-  std::vector<TMove> moves(MoveList.Moves + 1, MoveList.Moves + MoveList.Count + 1);
-  std::vector<TMove> legal;
-  for (const TMove& m : moves)
-    if (IsLegalMove(m)) legal.push_back(m);
-  return legal;
-}
 
 // The least of file, rank or both that tells the mover apart from same-type pieces that can
 // also reach the target.
@@ -135,10 +126,9 @@ std::string GamePgn() {
   const std::string result = ResultText();
   AppendToken(moves, lineLength, result);
 
-  const bool engineWhite = ProgramColour == White;
-  std::string text = Tag("Event", "Morvanth game") + Tag("Site", "?") + Tag("Date", GameDate) + Tag("Round", "-") +
-                     Tag("White", engineWhite ? EngineName : PlayerName) +
-                     Tag("Black", engineWhite ? PlayerName : EngineName) + Tag("Result", result);
+  std::string text = Tag("Event", GameTags.Event) + Tag("Site", GameTags.Site) + Tag("Date", GameDate) +
+                     Tag("Round", GameTags.Round) + Tag("White", WhitePlayerName()) +
+                     Tag("Black", BlackPlayerName()) + Tag("Result", result);
   if (startFen != StartFen) text += Tag("SetUp", "1") + Tag("FEN", startFen);
   return text + "\n" + moves + "\n";
 }

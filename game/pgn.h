@@ -13,8 +13,9 @@ std::string MoveToSan(const TMove& move);
 
 // The game from the start of the record (slot 0) to Ply as a PGN text: the seven standard tags
 // with GameDate as the date (with SetUp and FEN when the game did not start from the initial
-// position), the moves in SAN wrapped below 80 columns, and the result: "1-0" or "0-1" after mate, "1/2-1/2" when a drawing
-// rule holds, "*" otherwise. The engine's side is ProgramColour; the other side is PlayerName.
+// position), the moves in SAN wrapped below 80 columns, and the result: "1-0" or "0-1" after mate,
+// "1/2-1/2" when a drawing rule holds, "*" otherwise. Event, Site, Round and the players' names
+// come from GameTags.
 std::string GamePgn();
 
 }  // namespace morvanth

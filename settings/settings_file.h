@@ -14,6 +14,14 @@ constexpr const char* SettingsFileName = "morvanth.ini";
 // The largest settings-format file that is read (the shipped ones hold a few kilobytes).
 constexpr uintmax_t MaxSettingsFileBytes = 1 << 20;
 
+// The folder of the game file the window opened or saved last, under the key GAME_FOLDER; empty
+// until one is known. Read and written with the other settings.
+extern std::string GameFolder;
+constexpr const char* GameFolderKey = "GAME_FOLDER";
+// Keeps a folder as GameFolder unless its name cannot stand in a settings line (a ">" or a line
+// end in it); such a folder is not remembered.
+void RememberGameFolder(const std::string& folder);
+
 // The characters after the first "<" of the line up to the next ">" (or the line's end); the
 // empty text when the line has no "<".
 std::string TextValue(std::string_view line);
@@ -35,7 +43,8 @@ void ApplySettingsLine(const std::string& line);
 // MaxSettingsFileBytes is not read at all.
 std::string ReadSettingsFile(const std::string& fileName);
 
-// Every line the settings file holds for the current values, without line ends.
+// Every line the settings file holds for the current values, without line ends: the specified
+// lines, then the GAME_FOLDER line when a folder is known.
 std::vector<std::string> SettingsFileLines();
 
 // Writes SettingsFileLines with CR LF line ends. The file is replaced atomically: the lines go to

@@ -131,8 +131,16 @@ std::string TextValue(std::string_view line) {
 
 bool SettingsNumber(const std::string& line, int32_t& value) { return TextToInt(FirstNumber(line), value); }
 
+std::string GameFolder;
+
+void RememberGameFolder(const std::string& folder) {
+  if (folder.find_first_of(">\r\n") == std::string::npos) GameFolder = folder;
+}
+
 void ApplySettingsLine(const std::string& line) {
   if (line.size() < 2 || line[0] == ';' || Contains(line, "FILE_END")) return;
+  // A folder's name may hold any key's text ("TEMPO", "PVS OFF"): its line sets the folder alone.
+  if (Contains(line, GameFolderKey)) return void(GameFolder = TextValue(line));
   for (const TSettingKey& k : SettingKeys())
     if (Names(line, k.Key)) ApplySettingKey(k, line);
   for (const TEvalParameter& p : EvalParameters()) ApplyEvalParameter(p, line);

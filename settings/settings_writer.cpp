@@ -1,7 +1,4 @@
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-
+#include "platform/replace_file.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 
@@ -161,31 +158,15 @@ std::string LineText(const TFileLine& line) {
 std::vector<std::string> SettingsFileLines() {
   std::vector<std::string> lines;
   for (const TFileLine& line : Layout) lines.push_back(LineText(line));
+  // After the specified lines, and only once a folder is known, so the file keeps its old form.
+  if (!GameFolder.empty()) lines.push_back(std::string(" ") + GameFolderKey + " <" + GameFolder + ">");
   return lines;
 }
 
 std::string WriteSettingsFile(const std::string& fileName) {
   std::string content;
   for (const std::string& line : SettingsFileLines()) content += line + "\r\n";
-
-  const std::string temporary = fileName + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return "cannot create " + temporary;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (!out) {
-      std::remove(temporary.c_str());
-      return "cannot write " + temporary;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, fileName, error);
-  if (error) {
-    std::remove(temporary.c_str());
-    return "cannot replace " + fileName + ": " + error.message();
-  }
-  return "";
+  return ReplaceFile(fileName, content);
 }
 
 }  // namespace morvanth

@@ -171,6 +171,26 @@ TEST_F(SettingsTest, ShippedSettingsFileIsTheStartUpFileInEnglish) {
   EXPECT_EQ(shipped, WithCrLf(SettingsFileLines()));
 }
 
+// The game folder's line comes after the specified ones, only once a folder is known; its name
+// may hold other keys' texts, which its line does not apply.
+TEST_F(SettingsTest, GameFolderLineFollowsTheSpecifiedLines) {
+  const std::vector<std::string> specified(std::begin(StartUpFile), std::end(StartUpFile));
+  ApplySettingsLine("GAME_FOLDER </home/ann/TEMPO 9 PVS OFF>");
+  EXPECT_EQ(GameFolder, "/home/ann/TEMPO 9 PVS OFF");
+  std::vector<std::string> expected = specified;
+  expected.push_back(" GAME_FOLDER </home/ann/TEMPO 9 PVS OFF>");
+  EXPECT_EQ(SettingsFileLines(), expected);
+  RememberGameFolder("/home/ann/a>b");
+  EXPECT_EQ(GameFolder, "/home/ann/TEMPO 9 PVS OFF");
+  RememberGameFolder("/home/ann/games");
+  ASSERT_EQ(WriteSettingsFile(SettingsFileName), "");
+  GameFolder.clear();
+  ASSERT_EQ(ReadSettingsFile(SettingsFileName), "");
+  EXPECT_EQ(GameFolder, "/home/ann/games");
+  GameFolder.clear();
+  EXPECT_EQ(SettingsFileLines(), specified);
+}
+
 TEST_F(SettingsTest, NumberLines) {
   struct Case {
     const char* Line;

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 namespace morvanth {
@@ -9,6 +10,31 @@ namespace morvanth {
 namespace {
 constexpr char FileLetters[] = "abcdefgh";
 constexpr char RankDigits[] = "87654321";
+constexpr int MarkWidth = 3;
+// The coordinates need a strip at least this wide beside the cells.
+constexpr int CoordinateStripMin = 10;
+constexpr int CoordinatePixels = 11;
+
+// Between the grid line and a frame a little of the square shows, so that a frame in the board
+// background's colour does not read as a wider grid line.
+constexpr int MarkInset = 2;
+// How much the other shade is pushed away from the square's own colour for the last move.
+constexpr int LastMoveContrast = 125;
+
+// A frame drawn inside a cell.
+void DrawFrame(QPainter& painter, const QRect& cell, const QColor& colour) {
+  QPen pen(colour, MarkWidth);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  const int inset = MarkInset + MarkWidth / 2;
+  painter.drawRect(cell.adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
+bool IsLight(const QColor& colour) { return colour.lightness() >= 128; }
+
+// a1 is dark: a square is light when its file and rank numbers differ in parity.
+bool IsLightSquare(const QString& square) { return (square[0].unicode() - 'a' + square[1].unicode() - '1') % 2 == 1; }
 }  // namespace
 
 TBoardView::TBoardView(QWidget* parent) : QWidget(parent) {
@@ -24,6 +50,8 @@ void TBoardView::FillBoardView(const QString& positionText) {
       squareShade[c][r] = (c % 2 == r % 2) ? 1 : 0;
     }
   }
+  lastMoveFrom.clear();
+  lastMoveTo.clear();
   int c = 0;
   int r = 0;
   for (QChar ch : positionText) {
@@ -56,6 +84,12 @@ void TBoardView::InvertPieceStruct() {
   update();
 }
 
+void TBoardView::SetLastMove(const QString& from, const QString& to) {
+  lastMoveFrom = from;
+  lastMoveTo = to;
+  update();
+}
+
 void TBoardView::SetLook(const TBoardLook& newLook) {
   look = newLook;
   update();
@@ -64,6 +98,18 @@ void TBoardView::SetLook(const TBoardLook& newLook) {
 QRect TBoardView::CellRect(int column, int row) const {
   int pitch = look.SquareSize + look.LineWidth;
   return QRect(column * pitch, row * pitch, look.SquareSize, look.SquareSize);
+}
+
+QRect TBoardView::SquareRect(const QString& square) const {
+  if (square.size() != 2) return {};
+  int c = square[0].unicode() - 'a';
+  int r = '8' - square[1].unicode();
+  if (c < 0 || c > 7 || r < 0 || r > 7) return {};
+  if (IsInverted()) {
+    c = 7 - c;
+    r = 7 - r;
+  }
+  return CellRect(c, r);
 }
 
 QString TBoardView::SquareAt(const QPoint& point) const {
@@ -86,6 +132,7 @@ void TBoardView::BoardGridMouseDown(const QPoint& point) {
     fromSquare = square;
     return;
   }
+  SetSelectionShown(false);
   if (!fromSquare.isEmpty() && !square.isEmpty()) emit MoveTried(fromSquare + square);
 }
 
@@ -94,9 +141,11 @@ void TBoardView::BoardGridMouseUp(const QPoint& point) {
   QString square = SquareAt(point);
   if (square == fromSquare) {
     clickPending = true;
+    SetSelectionShown(!square.isEmpty());
     return;
   }
   clickPending = false;
+  SetSelectionShown(false);
   if (!fromSquare.isEmpty() && !square.isEmpty()) emit MoveTried(fromSquare + square);
 }
 
@@ -107,12 +156,53 @@ void TBoardView::BoardGridDrawCell(QPainter& painter, int column, int row, const
   DrawPieceGlyph(painter, rect, cells[column][row][0], colour, look.Font);
 }
 
+void TBoardView::SetSelectionShown(bool shown) {
+  if (shown == selectionShown) return;
+  selectionShown = shown;
+  update();
+}
+
+// The last move in the other shade's colour of each square, a little further from the square's
+// own; the selection in the colour of the pieces that stand out on it: all taken from the
+// layout, so every layout keeps its look.
+void TBoardView::DrawMarks(QPainter& painter) {
+  for (const QString& square : {lastMoveFrom, lastMoveTo}) {
+    const QRect cell = SquareRect(square);
+    if (!cell.isNull())
+      DrawFrame(painter, cell, IsLightSquare(square) ? look.DarkSquares.darker(LastMoveContrast)
+                                                     : look.LightSquares.lighter(LastMoveContrast));
+  }
+  const QString selected = SelectedSquare();
+  if (const QRect cell = SquareRect(selected); !cell.isNull()) {
+    const QColor& shade = IsLightSquare(selected) ? look.LightSquares : look.DarkSquares;
+    DrawFrame(painter, cell, IsLight(shade) ? look.BlackPieces : look.WhitePieces);
+  }
+}
+
+// Files under the cells and ranks right of them, in the strip the grid leaves there.
+void TBoardView::DrawCoordinates(QPainter& painter) {
+  const int pitch = look.SquareSize + look.LineWidth;
+  const int strip = std::min(width(), height()) - 8 * pitch;
+  if (strip < CoordinateStripMin) return;
+  QFont font = painter.font();
+  font.setPixelSize(CoordinatePixels);
+  painter.setFont(font);
+  painter.setPen(IsLight(look.Background) ? Qt::black : Qt::white);
+  for (int i = 0; i < 8; ++i) {
+    const int index = IsInverted() ? 7 - i : i;
+    painter.drawText(QRect(i * pitch, 8 * pitch, look.SquareSize, strip), Qt::AlignCenter, QString(QChar(FileLetters[index])));
+    painter.drawText(QRect(8 * pitch, i * pitch, strip, look.SquareSize), Qt::AlignCenter, QString(QChar(RankDigits[index])));
+  }
+}
+
 void TBoardView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), look.Background);
   for (int c = 0; c < 8; ++c) {
     for (int r = 0; r < 8; ++r) BoardGridDrawCell(painter, c, r, CellRect(c, r));
   }
+  DrawMarks(painter);
+  DrawCoordinates(painter);
 }
 
 void TBoardView::mousePressEvent(QMouseEvent* event) {

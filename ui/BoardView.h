@@ -33,8 +33,11 @@ class TBoardView : public QWidget {
  public:
   explicit TBoardView(QWidget* parent = nullptr);
 
-  // Cell texts, SquareShade and PieceShade from the placement field of a position text.
+  // Cell texts, SquareShade and PieceShade from the placement field of a position text. A new
+  // position text has no last move until SetLastMove names one.
   void FillBoardView(const QString& positionText);
+  // Marks the origin and target of the last move played (square names such as "e2", "e4").
+  void SetLastMove(const QString& from, const QString& to);
   // Turns the current view by 180 degrees.
   void InvertPieceStruct();
   void SetLook(const TBoardLook& look);
@@ -49,6 +52,13 @@ class TBoardView : public QWidget {
   int32_t SquareShade(int column, int row) const { return squareShade[column][row]; }
   int32_t PieceShade(int column, int row) const { return pieceShade[column][row]; }
   bool ClickPending() const { return clickPending; }
+  // The squares the board marks: the last move's two, and the square framed while a two-click
+  // move waits for its target ("" when none is).
+  QString LastMoveFrom() const { return lastMoveFrom; }
+  QString LastMoveTo() const { return lastMoveTo; }
+  QString SelectedSquare() const { return selectionShown ? fromSquare : QString(); }
+  // The cell where a square is drawn, as the view is turned.
+  QRect SquareRect(const QString& square) const;
   // The rectangle of a cell in the widget, and the square name of a point ("" outside the cells).
   QRect CellRect(int column, int row) const;
   QString SquareAt(const QPoint& point) const;
@@ -67,6 +77,9 @@ class TBoardView : public QWidget {
 
  private:
   void BoardGridDrawCell(QPainter& painter, int column, int row, const QRect& rect);
+  void DrawMarks(QPainter& painter);
+  void DrawCoordinates(QPainter& painter);
+  void SetSelectionShown(bool shown);
 
   TBoardLook look;
   QString cells[8][8];
@@ -74,6 +87,11 @@ class TBoardView : public QWidget {
   int32_t pieceShade[8][8] = {};
   bool clickPending = false;
   QString fromSquare;
+  // The frame on fromSquare: shown from the release that makes a click pending until the next
+  // press, so a press that cancels the selection takes the frame away at once.
+  bool selectionShown = false;
+  QString lastMoveFrom;
+  QString lastMoveTo;
 };
 
 }  // namespace morvanth

@@ -33,6 +33,7 @@
 #include "ui/DebugWindow.h"
 #include "ui/DumpUnit.h"
 #include "ui/EvalEditor.h"
+#include "ui/GameFiles.h"
 #include "ui/PromUnit.h"
 #include "ui/SearchEd.h"
 #include "ui/look.h"
@@ -237,6 +238,9 @@ void TForm1::RefreshBoard() {
   TBoardLook look = CurrentBoardLook();
   BoardGrid->FillBoardView(QString::fromStdString(PositionToText()));
   if (Item("Invert1")->isChecked()) BoardGrid->InvertPieceStruct();
+  if (Ply > 0) BoardGrid->SetLastMove(QString::fromLatin1(SquareNames[MoveHistory[Ply].From]),
+                                      QString::fromLatin1(SquareNames[MoveHistory[Ply].To]));
+  GameFiles->ShowGameTitle();
   RefreshBookEditor();
   BoardGrid->SetLook(look);
   BoardGrid->resize(look.BoardSize, look.BoardSize);
@@ -491,6 +495,7 @@ void TForm1::Playername1Click() {
   NameDialog->show();
   while (NameDialog->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   if (NameDialog->Confirmed) PlayerName = NameDialog->EnteredName.toStdString();
+  GameFiles->ShowGameTitle();
 }
 
 void TForm1::SearchEditor1Click() { SearchEditor->show(); }

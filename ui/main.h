@@ -17,6 +17,8 @@ class QActionGroup;
 
 namespace morvanth {
 
+class TGameFiles;
+
 // The main window: board, clocks, game record, analysis and messages, the menu tree and the tool
 // bar. It is the core's platform while it lives: the search calls back into it for the message
 // step, the panes, the board and the clocks, all on this one thread.
@@ -46,6 +48,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   QColorDialog* ColorDialog;
   QTimer* Timer1;
   QList<QIcon> ImageList1;
+  // The game files and clipboard items at the end of the "Game" menu.
+  TGameFiles* GameFiles;
 
   // A menu item or tool button (its QAction) by its component name, such as "Invert1" or
   // "NewGameButt"; null for an unknown name.

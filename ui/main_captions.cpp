@@ -88,6 +88,12 @@ const TCaptionRow CaptionRows[] = {
     {"StatButt", H, "Statystyki", " Search statistics"},
     {"InfoButt", H, "O programie", "About"},
     {"QuitButt", H, "Koniec", "Quit"},
+    {"SaveGame1", I, "Zapisz partię (PGN)", "Save game (PGN)"},
+    {"OpenGame1", I, "Otwórz partię (PGN)", "Open game (PGN)"},
+    {"CopyPosition1", I, "Kopiuj pozycję (FEN)", "Copy position (FEN)"},
+    {"PastePosition1", I, "Wklej pozycję (FEN)", "Paste position (FEN)"},
+    {"CopyGame1", I, "Kopiuj partię (PGN)", "Copy game (PGN)"},
+    {"PasteGame1", I, "Wklej partię (PGN)", "Paste game (PGN)"},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include "ui/GameFiles.h"
 #include "ui/ToolIcons.h"
 #include "ui/main.h"
 
@@ -138,6 +139,7 @@ void TForm1::BuildMenus() {
   connectTo(AddItem(game, "Deactivate1", "Deactivate"), &TForm1::Deactivate1Click);
   connectTo(AddItem(game, "hink1", "Think"), &TForm1::hink1Click);
   connectTo(AddItem(game, "Quit1", "Quit"), &TForm1::Quit1Click);
+  GameFiles = new TGameFiles(this, game);
 
   QMenu* timing = AddSubmenu(nullptr, "iming1", "Timing");
   QActionGroup* timingGroup = RadioGroup(this);

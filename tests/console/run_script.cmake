@@ -1,4 +1,4 @@
-# Runs morvanth-cli in a fresh working folder (a copy of data/) on SCRIPT and compares the output
+# Runs morvanth-cli in a fresh working folder (a copy of data/ and tests/pgn/) on SCRIPT and compares the output
 # with the .expected file beside it.
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${DATA}/ DESTINATION ${WORK})
@@ -7,6 +7,9 @@ string(REGEX REPLACE "\\.in$" ".ini" settings_file ${SCRIPT})
 if(EXISTS ${settings_file})
   file(COPY_FILE ${settings_file} ${WORK}/morvanth.ini)
 endif()
+# The PGN fixtures, for the sessions that read games.
+file(GLOB pgn_fixtures ${CMAKE_CURRENT_LIST_DIR}/../pgn/*.pgn)
+file(COPY ${pgn_fixtures} DESTINATION ${WORK})
 string(REGEX REPLACE "\\.in$" ".expected" expected_file ${SCRIPT})
 execute_process(COMMAND ${CLI} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE output
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc TIMEOUT 300)

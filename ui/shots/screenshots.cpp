@@ -4,20 +4,25 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 
 #include "book/book.h"
 #include "book/book_marks.h"
+#include "game/messages.h"
+#include "game/pgn_load.h"
 #include "position/movegen.h"
 #include "position/movetext.h"
 #include "ui/BookUnit.h"
 #include "ui/DebugWindow.h"
 #include "ui/DumpUnit.h"
 #include "ui/EvalEditor.h"
+#include "ui/GameChooser.h"
 #include "ui/PromUnit.h"
 #include "ui/SearchEd.h"
 #include "ui/main.h"
@@ -97,6 +102,40 @@ void SaveLayouts(const QString& language) {
   }
 }
 
+// Pictures the next file dialog once it is open, then cancels it.
+void AnswerFileDialog(const QString& name) {
+  QTimer::singleShot(300, [name] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    Save(dialog, name);
+    dialog->close();
+  });
+}
+
+// The game files' dialogs: the file dialog, the chooser of a file of several games and the
+// message on an illegal move; and the board with a piece selected for a two-click move.
+void SaveGameFileWindows(const QString& language) {
+  AnswerFileDialog("GameFileDialog-" + language);
+  Form1->Item("OpenGame1")->trigger();
+  const std::vector<TPgnGame> games = ReadPgnGames(
+      "[Event \"Club championship\"]\n[Date \"2026.03.14\"]\n[White \"Kowalski, Jan\"]\n[Black \"Nowak, Anna\"]\n"
+      "[Result \"1/2-1/2\"]\n1.e4 c5 1/2-1/2\n"
+      "[Event \"Rapid\"]\n[White \"Morvanth 1.03\"]\n[Black \"Player\"]\n[Result \"1-0\"]\n1.d4 1-0\n"
+      "[White \"Ann\"]\n[Black \"Bob\"]\n1.c4 *\n");
+  TGameChooser chooser(Form1, games);
+  chooser.show();
+  Save(&chooser, "GameChooser-" + language);
+  TPgnStop stop{"Ke3", 3, false, TSanFault::Illegal};
+  QMessageBox message(QMessageBox::Information, Form1->windowTitle(), QString::fromStdString(PgnStopText(stop)),
+                      QMessageBox::Ok, Form1);
+  message.show();
+  Save(&message, "GameStopMessage-" + language);
+  ClickSquare("b1");
+  Save(Form1, "main-selected-" + language);
+  QTest::mousePress(Form1->BoardGrid, Qt::LeftButton, {}, Form1->BoardGrid->CellRect(7, 7).center());
+  QTest::mouseRelease(Form1->BoardGrid, Qt::LeftButton, {}, Form1->BoardGrid->CellRect(7, 7).center());
+}
+
 void SaveWindows(const QString& language) {
   Save(Form1, "main-" + language);
   SaveMenus(Form1, language);
@@ -112,6 +151,7 @@ void SaveWindows(const QString& language) {
   NameDialog->hide();
   DebugForm->hide();
   DumpForm->hide();
+  SaveGameFileWindows(language);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace morvanth {
+
+// One game of a PGN text: its tag pairs in file order and its main line as move texts, with the
+// move numbers, comments, variations, NAGs and the result taken out. The moves are not checked
+// here; LoadPgnGame plays them.
+struct TPgnGame {
+  std::vector<std::pair<std::string, std::string>> Tags;
+  std::vector<std::string> Moves;
+  std::string Result;  // the game's termination marker; empty when its text had none
+
+  // The value of a tag; the empty text when the game has no such tag.
+  std::string Tag(std::string_view name) const;
+};
+
+// The games of a PGN text in file order. A game is a tag section followed by movetext, or
+// movetext alone; a result marker or the next tag section after movetext ends it. Text that
+// holds neither tags nor moves gives no game.
+std::vector<TPgnGame> ReadPgnGames(std::string_view text);
+
+// The largest PGN file that is read (a large database is split before it is opened here).
+constexpr uintmax_t MaxPgnFileBytes = 64u << 20;
+
+// The games of a PGN file. Returns the empty text, or why no game could be read: the file cannot
+// be opened, is too large or holds no game.
+std::string ReadPgnFile(const std::string& fileName, std::vector<TPgnGame>& games);
+
+}  // namespace morvanth

@@ -1,0 +1,36 @@
+#include "ui/GameChooser.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "game/messages.h"
+#include "game/pgn_load.h"
+
+namespace morvanth {
+
+TGameChooser::TGameChooser(QWidget* parent, const std::vector<TPgnGame>& games) : QDialog(parent) {
+  setObjectName("GameChooser");
+  setWindowTitle(QString::fromStdString(Messages.ChooseGameTitle));
+  GameList = new QListWidget(this);
+  GameList->setObjectName("GameList");
+  for (const TPgnGame& game : games) GameList->addItem(QString::fromStdString(PgnGameTitle(game)));
+  GameList->setCurrentRow(0);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromStdString(Messages.CancelButton));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(GameList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(GameList);
+  layout->addWidget(buttons);
+  resize(420, 300);
+}
+
+int TGameChooser::ChooseGame(QWidget* parent, const std::vector<TPgnGame>& games) {
+  TGameChooser chooser(parent, games);
+  return chooser.exec() == QDialog::Accepted ? chooser.GameList->currentRow() : -1;
+}
+
+}  // namespace morvanth

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QObject>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "game/pgn_reader.h"
+
+class QMenu;
+
+namespace morvanth {
+
+class TForm1;
+
+// The game files and the clipboard of the main window, at the end of its "Game" menu: "Save game
+// (PGN)", "Open game (PGN)", "Copy position (FEN)", "Paste position (FEN)", "Copy game (PGN)" and
+// "Paste game (PGN)"; also the file named on the command line. A game or position is read in
+// full before it replaces the one in play, and every failure is shown in a message box. Like
+// the other game commands they do nothing while the engine thinks.
+class TGameFiles : public QObject {
+  Q_OBJECT
+
+ public:
+  TGameFiles(TForm1* form, QMenu* gameMenu);
+
+  void SaveGame1Click();
+  void OpenGame1Click();
+  void CopyPosition1Click();
+  void PastePosition1Click();
+  void CopyGame1Click();
+  void PasteGame1Click();
+
+  // The work of the items without their dialogs; false when nothing changed (a failure was shown
+  // or the user chose no game).
+  bool SaveGameTo(const QString& fileName);
+  // A PGN file, or a FEN file (a ".fen" name, or a text whose first word has seven "/").
+  bool OpenGameFrom(const QString& fileName);
+  bool SetPositionText(const QString& text);
+  bool OpenGameText(const QString& text);
+
+  // The window caption: "Morvanth 1.03 – White – Black" once the players have names.
+  void ShowGameTitle();
+
+ private:
+  bool LoadGames(const std::vector<TPgnGame>& games);
+  bool Fail(const std::string& head, const std::string& reason);
+  void GameChanged();
+  // The folder for the file dialogs: the last one used, else the working folder.
+  QString StartFolder() const;
+  // The file dialog in the window's language; the chosen file's folder is kept for the next one.
+  QString AskFileName(QFileDialog::AcceptMode mode);
+
+  TForm1* form;
+};
+
+// Opens the file named by the program's first argument, if any (`morvanth game.pgn`).
+void OpenFileArgument(const QStringList& arguments);
+
+}  // namespace morvanth
