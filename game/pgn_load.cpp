@@ -8,9 +8,9 @@
 #include "platform/platform.h"
 #include "position/fen.h"
 #include "position/hashkeys.h"
+#include "position/history.h"
 #include "position/makemove.h"
 #include "position/stack_guard.h"
-#include "search/history.h"
 
 namespace morvanth {
 
