@@ -1,5 +1,6 @@
-// morvanth-cli: the engine as a text console, working in the current folder like the window. When
-// the first input line is "uci" or "xboard" it speaks that engine protocol instead.
+// morvanth-cli: the engine as a text console, working in the current folder like the window (an
+// installed program in the user's data folder). When the first input line is "uci" or "xboard" it
+// speaks that engine protocol instead.
 #include <iostream>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "cli/protocols.h"
 #include "game/commands.h"
 #include "game/engine.h"
+#include "platform/working_folder.h"
 
 namespace {
 
@@ -24,6 +26,9 @@ void RunConsole(morvanth::TInputLines& input, std::string line) {
 
 int main() {
   std::ios::sync_with_stdio(false);
+  const morvanth::TWorkingFolder folder = morvanth::EnterWorkingFolder();
+  if (!folder.Problem.empty()) std::cerr << "morvanth-cli: " << folder.Problem << "\n";
+  if (folder.Folder.empty()) return 1;
   morvanth::StartEngine();
   morvanth::TInputLines input;
   std::string first;
