@@ -81,7 +81,12 @@ TWorkingFolder EnterWorkingFolder(const fs::path& programFile, const char* xdgDa
   }
   const fs::path user = UserDataFolder(xdgDataHome, home);
   if (user.empty()) return {{}, "no user data folder: neither XDG_DATA_HOME nor HOME is set"};
-  if (IsWithin(user, installed)) return {{}, "the user data folder " + user.string() + " lies in the installed data"};
+  // An installation to ~/.local puts the shipped data where the user's folder belongs; working
+  // there would let the next installation overwrite the user's files.
+  if (IsWithin(user, installed)) {
+    return {{}, "the user data folder " + user.string() +
+                    " is inside the installed data; install Morvanth to another prefix or set XDG_DATA_HOME"};
+  }
   std::string problem = FillUserFolder(installed, user);
   fs::current_path(user, error);
   if (error) return {{}, "cannot work in " + user.string()};
