@@ -1,5 +1,6 @@
-// morvanth-cli: the engine as a text console, working in the current folder like the window. When
-// the first input line is "uci" or "xboard" it speaks that engine protocol instead.
+// morvanth-cli: the engine as a text console, working in the current folder like the window (an
+// installed program in the user's data folder). When the first input line is "uci" or "xboard" it
+// speaks that engine protocol instead.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/commands.h"
 #include "game/engine.h"
 #include "game/messages.h"
+#include "platform/working_folder.h"
 
 namespace {
 
@@ -45,6 +47,9 @@ void RunConsole(morvanth::TInputLines& input, std::string line) {
 
 int main() {
   std::ios::sync_with_stdio(false);
+  const morvanth::TWorkingFolder folder = morvanth::EnterWorkingFolder();
+  if (!folder.Problem.empty()) std::cerr << "morvanth-cli: " << folder.Problem << "\n";
+  if (folder.Folder.empty()) return 1;
   if (WorkingFolderInSourceTree()) {
     std::cout << "error: started in the source tree; morvanth-cli creates its files in its working folder, so "
                  "start it in a copy of data/ (scripts/run --console)\n";

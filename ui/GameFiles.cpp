@@ -181,8 +181,8 @@ bool TGameFiles::LoadGames(const std::vector<TPgnGame>& games) {
   return true;
 }
 
-void OpenFileArgument(const QStringList& arguments) {
-  if (arguments.size() > 1 && Form1) Form1->GameFiles->OpenGameFrom(arguments[1]);
+void OpenFileArgument(const QString& file) {
+  if (Form1) Form1->GameFiles->OpenGameFrom(file);
 }
 
 }  // namespace morvanth

@@ -55,7 +55,7 @@ class TGameFiles : public QObject {
   TForm1* form;
 };
 
-// Opens the file named by the program's first argument, if any (`morvanth game.pgn`).
-void OpenFileArgument(const QStringList& arguments);
+// Opens the game or position file named on the command line (`morvanth game.pgn`).
+void OpenFileArgument(const QString& file);
 
 }  // namespace morvanth

@@ -207,7 +207,7 @@ class GameFilesTest : public QObject {
 
   void aFenFileOpensAsAPosition() {
     WriteFile("start.fen", "8/8/8/8/8/5k2/8/4K2R w K - 0 1\n");
-    OpenFileArgument({"morvanth", File("start.fen")});
+    OpenFileArgument(File("start.fen"));
     QCOMPARE(Fen(), std::string("8/8/8/8/8/5k2/8/4K2R w K - 0 1"));
   }
 
