@@ -73,6 +73,7 @@ void TProtocolPlatform::PaneChanged(Pane pane) {
   if (pane != Pane::Analysis || !OnSearchReport || !ShowsNewPrincipalVariation()) return;
   TSearchReport report;
   report.Depth = Searcher->Depth;
+  report.SelDepth = Searcher->SelDepth();
   report.Score = LastScore;
   report.MateMoves = MateInMoves(LastScore, Searcher->Depth);
   report.Nodes = Stat->Nodes;

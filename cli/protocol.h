@@ -20,6 +20,7 @@ namespace morvanth {
 // nodes and milliseconds since the engine's turn began, and the line as protocol move texts.
 struct TSearchReport {
   int Depth = 0;
+  int SelDepth = 0;  // the deepest ply the search has reached
   int Score = 0;
   int MateMoves = 0;
   int64_t Nodes = 0;

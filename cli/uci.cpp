@@ -257,7 +257,7 @@ class TUciSession {
   }
 
   void Info(const TSearchReport& r) {
-    std::string line = "info depth " + std::to_string(r.Depth) + " score ";
+    std::string line = "info depth " + std::to_string(r.Depth) + " seldepth " + std::to_string(r.SelDepth) + " score ";
     line += r.MateMoves != 0 ? "mate " + std::to_string(r.MateMoves) : "cp " + std::to_string(r.Score);
     const int64_t ms = std::max<int64_t>(r.Ms, 1);
     line += " nodes " + std::to_string(r.Nodes) + " nps " + std::to_string(r.Nodes * 1000 / ms) + " time " +

@@ -490,6 +490,7 @@ int TSearch::Quiesce(int alpha, int beta, bool first, uint32_t key) {
   ++Stat->Nodes;
   ++Stat->QNodes;
   if (MoveDeadline.Active && PollDeadline()) return alpha;
+  deepestPly_ = std::max(deepestPly_, Ply);
   const int stand = Eval->Evaluate(true, key);
   if (stand >= beta) return beta;
 
@@ -640,6 +641,7 @@ int TSearch::Think(int maxDepth) {
   int alpha = -RootWindow, beta = RootWindow;
   SearchAborted = false;
   tc.SearchStart = Now();
+  rootPly_ = deepestPly_ = Ply;
   // 4. Deeper than the depth-indexed tables reach is never searched.
   const int lastDepth = room ? std::min(maxDepth, MaxSearchDepth) : 0;
   for (int d = 1; d <= lastDepth; ++d) {

@@ -62,6 +62,8 @@ class TSearch {
   int RootMoveNumber = 0;  // the root move being searched: its number of RootMoveCount
   int RootMoveCount = 0;
   TMove RootMoveNow;
+  // The deepest ply below the root that the running search has reached (quiescence included).
+  int SelDepth() const { return deepestPly_ - rootPly_; }
 
   // Iterative deepening from depth 1 to maxDepth (limited to 36) on the clock; leaves the move in
   // RootBestMove and returns the last reportable root score, or 0.
@@ -132,6 +134,8 @@ class TSearch {
 
   static constexpr int DeadlinePollNodes = 1024;
   int deadlinePollCountdown_ = DeadlinePollNodes;
+  int rootPly_ = 0;
+  int deepestPly_ = 0;
 };
 
 // The program's one searcher, created at start-up after the evaluation and the book.

@@ -270,7 +270,9 @@ TEST_F(UciSessionTest, PositionWithMovesAndGoDepth) {
   engine.Send("ucinewgame");
   engine.Send("position startpos moves e2e4 e7e5 g1f3");
   engine.Send("go depth 4");
-  const std::string info = engine.WaitFor("info depth 4 score cp ");
+  const std::string info = engine.WaitFor("info depth 4 seldepth ");
+  EXPECT_NE(info.find(" score cp "), std::string::npos) << info;
+  EXPECT_GE(FieldOf(info, "seldepth"), 4) << info;
   EXPECT_NE(info.find(" nodes "), std::string::npos) << info;
   EXPECT_NE(info.find(" time "), std::string::npos) << info;
   EXPECT_NE(info.find(" pv "), std::string::npos) << info;
@@ -310,7 +312,7 @@ TEST_F(UciSessionTest, TheEndOfTheInputEndsAnInfiniteSearch) {
 TEST_F(UciSessionTest, FindsTheMateInOne) {
   engine.Send(std::string("position fen ") + MateInOne);
   engine.Send("go depth 3");
-  EXPECT_NE(engine.WaitFor("info depth 3 score mate 1 "), "");
+  EXPECT_NE(engine.WaitFor("info depth 3 seldepth ").find(" score mate 1 "), std::string::npos);
   const std::string best = engine.WaitFor("bestmove ");
   SetFen(MateInOne);
   ASSERT_TRUE(IsLegal(MoveOf(best), true)) << best;
