@@ -38,9 +38,10 @@ struct TTurnLimits {
 
 // The platform of the engine protocols (UCI, xboard). The search stays on the program's one
 // thread: its message step looks for complete input lines without waiting and hands each to
-// `OnInputDuringSearch` (the end of the input as a "quit"); the principal variations the search shows become `OnSearchReport` calls,
-// and message boxes `OnMessage` calls. While a search runs, `OnIteration` hears of each new
-// iteration and `OnSecond` is called once a second. Installs itself for its lifetime.
+// `OnInputDuringSearch` (the end of the input as a "quit"); the principal variations the search
+// shows become `OnSearchReport` calls, and message boxes `OnMessage` calls. While a search runs,
+// `OnIteration` hears of each new iteration and `OnSecond` is called once a second. Installs
+// itself for its lifetime.
 class TProtocolPlatform : public TPlatform {
  public:
   explicit TProtocolPlatform(TInputLines& input);

@@ -219,7 +219,8 @@ class TUciSession {
       limits.Budget = BudgetForMoveTime(std::max<int64_t>(GoValue(words, "movetime", 0), 0), session_.MoveOverheadMs);
     } else if (HasWord(words, clock)) {
       // A clock already run out still gets the quickest move, not an endless search.
-      const TProtocolClock reading{std::max<int64_t>(GoValue(words, clock, 0), 0), GoValue(words, white ? "winc" : "binc", 0),
+      const TProtocolClock reading{std::max<int64_t>(GoValue(words, clock, 0), 0),
+                                   GoValue(words, white ? "winc" : "binc", 0),
                                    static_cast<int32_t>(GoValue(words, "movestogo", 0))};
       limits.Budget = BudgetForClock(reading, session_.MoveOverheadMs);
       if (depth <= 0) limits.DepthLimit = TimedDepthLimit;

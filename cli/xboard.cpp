@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
-#include <utility>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "cli/protocol.h"
 #include "cli/protocols.h"
@@ -75,8 +75,8 @@ bool EndsAnalysis(const std::string& command) {
 
 // Commands without any effect here.
 bool Ignored(const std::string& command) {
-  return IsOneOf(command, {"xboard", "accepted", "rejected", "random", "computer", "name", "rating", "draw", "hint", "bk",
-                           "white", "black", "variant"});
+  return IsOneOf(command, {"xboard", "accepted", "rejected", "random", "computer", "name", "rating", "draw", "hint",
+                           "bk", "white", "black", "variant"});
 }
 
 // The value of an "option NAME=VALUE" command for `name`, or the empty text.
@@ -180,7 +180,8 @@ class TXboardSession {
   // "option Move Overhead=N", the one option offered.
   void SetOption(const std::string& line) {
     int32_t ms;
-    if (TextToInt(OptionValue(line, MoveOverheadOption), ms)) session_.MoveOverheadMs = std::clamp<int64_t>(ms, 0, MoveOverheadMax);
+    if (TextToInt(OptionValue(line, MoveOverheadOption), ms))
+      session_.MoveOverheadMs = std::clamp<int64_t>(ms, 0, MoveOverheadMax);
   }
 
   void Report(const std::string& error) {
@@ -264,6 +265,8 @@ class TXboardSession {
     return SendEngineMove(move, before);
   }
 
+  // Sends the move of the turn that began at ply `before`, unless a command cancelled it (then it
+  // is taken back), and announces a game end; false when there is no move or the game is over.
   bool SendEngineMove(const std::string& move, int before) {
     if (cancelled_) {
       if (Ply > before) TakeBack();

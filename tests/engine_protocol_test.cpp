@@ -340,8 +340,8 @@ TEST_F(UciSessionTest, ClockedSearchesKeepWithinTheirHardLimit) {
   const TProtocolClock clocks[] = {{3000, 0, 0}, {15000, 500, 0}, {1500, 100, 0}, {4000, 0, 1}};
   engine.Send("position startpos moves e2e4 e7e5");
   for (const TProtocolClock& c : clocks) {
-    std::string go = "go wtime " + std::to_string(c.TimeLeftMs) + " btime 60000 winc " + std::to_string(c.IncrementMs) +
-                     " binc 0";
+    std::string go =
+        "go wtime " + std::to_string(c.TimeLeftMs) + " btime 60000 winc " + std::to_string(c.IncrementMs) + " binc 0";
     if (c.MovesToGo > 0) go += " movestogo " + std::to_string(c.MovesToGo);
     engine.Send(go);
     ASSERT_NE(engine.WaitFor("bestmove ", 30), "") << go;
@@ -546,7 +546,8 @@ class XboardPonderTest : public XboardSessionTest {
   void SetUp() override {
     XboardSessionTest::SetUp();
     LeaveTheBooks();
-    for (const char* line : {"hard", "post", "level 0 1 0", "time 6000", "otim 6000", "usermove e2e4"}) engine.Send(line);
+    for (const char* line : {"hard", "post", "level 0 1 0", "time 6000", "otim 6000", "usermove e2e4"})
+      engine.Send(line);
     const std::string move = engine.WaitFor("move ", 30);
     const std::vector<std::string> line = ThinkingLine(LastBefore(engine.LinesRead(), "", "move "));
     ASSERT_GE(line.size(), 2u);
