@@ -109,15 +109,19 @@ std::string TProtocolPlatform::EngineTurn(const TTurnLimits& limits) {
   BeginTurn(limits);
   const int before = Ply;
   EngineMove();
+  const bool stopped = MoveDeadline.Stopped;
   EndProtocolSearch();
   if (Ply == before + 1) return ProtocolMoveText(MoveHistory[Ply]);
-  // The turn played nothing although a legal move exists (the search left no legal move, or the
-  // game has no room left): the first legal move is answered, and played while the game has room,
-  // so that the interface's game and this one stay the same.
+  // The turn played nothing although a legal move exists (the search left no legal move, was
+  // stopped before its first move was searched, or the game has no room left): the first legal
+  // move is answered, and played while the game has room, so that the interface's game and this
+  // one stay the same.
   const TMove fallback = FirstLegalMove();
   if (fallback.IsEmpty()) return "";
   const std::string text = ProtocolMoveText(fallback);
-  if (OnMessage) OnMessage("the engine's turn gave no legal move (best move " + MoveToText(RootBestMove) + "); " + text + " instead");
+  const std::string reason = stopped ? "the search was stopped before its first move was searched"
+                                     : "the engine's turn gave no legal move (best move " + MoveToText(RootBestMove) + ")";
+  if (OnMessage) OnMessage(reason + "; " + text + " instead");
   PlayProtocolMove(text);
   return text;
 }
