@@ -539,15 +539,14 @@ TEST_F(XboardSessionTest, ForceDuringTheSearchDropsTheMove) {
   for (const std::string& line : engine.LinesRead()) EXPECT_NE(line.rfind("Illegal", 0), 0u) << line;
 }
 
-// The engine's move to a game clock of one minute, with pondering on; the expected reply comes from
-// its last thinking line.
+// The engine's move at a fixed depth, so that it is the same in every run, with pondering on; the
+// expected reply comes from its last thinking line.
 class XboardPonderTest : public XboardSessionTest {
  protected:
   void SetUp() override {
     XboardSessionTest::SetUp();
     LeaveTheBooks();
-    for (const char* line : {"hard", "post", "level 0 1 0", "time 6000", "otim 6000", "usermove e2e4"})
-      engine.Send(line);
+    for (const char* line : {"hard", "post", "sd 5", "usermove e2e4"}) engine.Send(line);
     const std::string move = engine.WaitFor("move ", 30);
     const std::vector<std::string> line = ThinkingLine(LastBefore(engine.LinesRead(), "", "move "));
     ASSERT_GE(line.size(), 2u);
@@ -559,7 +558,6 @@ class XboardPonderTest : public XboardSessionTest {
 };
 
 TEST_F(XboardPonderTest, ExpectedReplyIsAnsweredFromThePonder) {
-  engine.Send("time 5900");
   engine.Send("usermove " + reply);
   const std::string move = engine.WaitFor("move ", 30);
   ASSERT_TRUE(IsLegal(reply, true));
@@ -569,7 +567,6 @@ TEST_F(XboardPonderTest, ExpectedReplyIsAnsweredFromThePonder) {
 TEST_F(XboardPonderTest, OtherReplyIsSearchedAfresh) {
   const std::string other = reply == "d2d4" ? "g1f3" : "d2d4";
   ASSERT_TRUE(IsLegal(other));
-  engine.Send("time 5900");
   engine.Send("usermove " + other);
   const std::string move = engine.WaitFor("move ", 30);
   ASSERT_TRUE(IsLegal(other, true));
