@@ -1,16 +1,20 @@
 #include "cli/protocol.h"
 
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 
 #include "game/gameflow.h"
 #include "platform/panes.h"
 #include "game/search_line.h"
+#include "game/textnumbers.h"
+#include "game/timecontrol.h"
 #include "position/makemove.h"
 #include "position/movetext.h"
 #include "position/movegen.h"
 #include "search/search.h"
 #include "search/stat.h"
+#include "search/transtable.h"
 
 namespace morvanth {
 
@@ -37,6 +41,10 @@ TProtocolPlatform::TProtocolPlatform(TInputLines& input) : input_(input), previo
 TProtocolPlatform::~TProtocolPlatform() { SetPlatform(&previous_); }
 
 void TProtocolPlatform::ProcessMessages() {
+  if (OnSecond && NowMs() >= nextSecondMs_) {
+    nextSecondMs_ = NowMs() + 1000;
+    OnSecond();
+  }
   if (!OnInputDuringSearch) return;
   std::string line;
   while (input_.PollLine(line)) OnInputDuringSearch(line);
@@ -57,36 +65,79 @@ bool TProtocolPlatform::ShowsNewPrincipalVariation() const {
 }
 
 void TProtocolPlatform::PaneChanged(Pane pane) {
+  // The search shows its progress before each root move, the first time with a new depth.
+  if (pane == Pane::Info && Searcher->Depth != iterationShown_) {
+    iterationShown_ = Searcher->Depth;
+    if (OnIteration) OnIteration(iterationShown_);
+  }
   if (pane != Pane::Analysis || !OnSearchReport || !ShowsNewPrincipalVariation()) return;
   TSearchReport report;
   report.Depth = Searcher->Depth;
+  report.SelDepth = Searcher->SelDepth();
   report.Score = LastScore;
   report.MateMoves = MateInMoves(LastScore, Searcher->Depth);
   report.Nodes = Stat->Nodes;
   report.Ms = NowMs() - turnStartMs_;
   report.Pv = PvMoveTexts(LastPV);
+  line_ = report.Pv;
   OnSearchReport(report);
 }
 
-std::string TProtocolPlatform::EngineTurn() {
+void TProtocolPlatform::BeginTurn(const TTurnLimits& limits) {
   turnStartMs_ = NowMs();
+  nextSecondMs_ = turnStartMs_ + 1000;
+  iterationShown_ = 0;
+  line_.clear();
+  SdCommand("sd " + std::to_string(limits.DepthLimit));
+  BeginProtocolSearch(limits.Budget && !limits.Ponder ? &*limits.Budget : nullptr, turnStartMs_);
+}
+
+std::string TProtocolPlatform::ExpectedReply(const std::string& move) const {
+  return line_.size() >= 2 && line_[0] == move ? line_[1] : "";
+}
+
+void TProtocolPlatform::Analyse() {
+  BeginTurn(TTurnLimits());
+  if (HasLegalMove()) {
+    AssignSideWeights();
+    Searcher->Think(MaxSearchDepth);
+  }
+  EndProtocolSearch();
+}
+
+std::string TProtocolPlatform::EngineTurn(const TTurnLimits& limits) {
+  BeginTurn(limits);
   const int before = Ply;
   EngineMove();
+  const bool stopped = MoveDeadline.Stopped;
+  EndProtocolSearch();
   if (Ply == before + 1) return ProtocolMoveText(MoveHistory[Ply]);
-  // The turn played nothing although a legal move exists (the search left no legal move, or the
-  // game has no room left): the first legal move is answered, and played while the game has room,
-  // so that the interface's game and this one stay the same.
+  // The turn played nothing although a legal move exists (the search left no legal move, was
+  // stopped before its first move was searched, or the game has no room left): the first legal
+  // move is answered, and played while the game has room, so that the interface's game and this
+  // one stay the same.
   const TMove fallback = FirstLegalMove();
   if (fallback.IsEmpty()) return "";
   const std::string text = ProtocolMoveText(fallback);
-  if (OnMessage) OnMessage("the engine's turn gave no legal move (best move " + MoveToText(RootBestMove) + "); " + text + " instead");
+  const std::string reason = stopped ? "the search was stopped before its first move was searched"
+                                     : "the engine's turn gave no legal move (best move " + MoveToText(RootBestMove) + ")";
+  if (OnMessage) OnMessage(reason + "; " + text + " instead");
   PlayProtocolMove(text);
   return text;
 }
 
 void TProtocolSession::Run(const std::function<void(const std::string& line)>& handle) {
+  Run(handle, [] {});
+}
+
+void TProtocolSession::Run(const std::function<void(const std::string& line)>& handle,
+                           const std::function<void()>& idle) {
   std::string line;
-  while (!Quit && NextLine(line)) handle(line);
+  while (!Quit) {
+    if (pending_.empty()) idle();
+    if (Quit || !NextLine(line)) break;
+    handle(line);
+  }
 }
 
 bool TProtocolSession::NextLine(std::string& line) {
@@ -97,6 +148,12 @@ bool TProtocolSession::NextLine(std::string& line) {
 }
 
 bool PlayProtocolMove(const std::string& text) { return PlayMoveText(text, false); }
+
+std::string SetHashMegabytes(const std::string& megabytes) {
+  int32_t n;
+  if (!TextToInt(megabytes, n)) return "the hash size " + megabytes + " is no number";
+  return ResizeTransTable(TransTableEntriesFor(std::clamp(n, HashMinMegabytes, HashMaxMegabytes)));
+}
 
 void SendLine(std::ostream& out, const std::string& line) { out << line << std::endl; }
 

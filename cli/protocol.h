@@ -4,11 +4,14 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/input.h"
 #include "platform/platform.h"
+#include "search/move_deadline.h"
+#include "search/search.h"
 
 namespace morvanth {
 
@@ -17,6 +20,7 @@ namespace morvanth {
 // nodes and milliseconds since the engine's turn began, and the line as protocol move texts.
 struct TSearchReport {
   int Depth = 0;
+  int SelDepth = 0;  // the deepest ply the search has reached
   int Score = 0;
   int MateMoves = 0;
   int64_t Nodes = 0;
@@ -24,10 +28,20 @@ struct TSearchReport {
   std::vector<std::string> Pv;
 };
 
+// How a protocol search is limited: by a time budget or none, by a depth, and whether the budget
+// waits for the interface's word before it starts (pondering).
+struct TTurnLimits {
+  std::optional<TMoveBudget> Budget;
+  int32_t DepthLimit = MaxSearchDepth;
+  bool Ponder = false;
+};
+
 // The platform of the engine protocols (UCI, xboard). The search stays on the program's one
 // thread: its message step looks for complete input lines without waiting and hands each to
-// `OnInputDuringSearch` (the end of the input as a "quit"); the principal variations the search shows become `OnSearchReport` calls,
-// and message boxes `OnMessage` calls. Installs itself for its lifetime.
+// `OnInputDuringSearch` (the end of the input as a "quit"); the principal variations the search
+// shows become `OnSearchReport` calls, and message boxes `OnMessage` calls. While a search runs,
+// `OnIteration` hears of each new iteration and `OnSecond` is called once a second. Installs
+// itself for its lifetime.
 class TProtocolPlatform : public TPlatform {
  public:
   explicit TProtocolPlatform(TInputLines& input);
@@ -38,26 +52,39 @@ class TProtocolPlatform : public TPlatform {
   std::function<void(const std::string& line)> OnInputDuringSearch;
   std::function<void(const TSearchReport& report)> OnSearchReport;
   std::function<void(const std::string& text)> OnMessage;
+  std::function<void(int depth)> OnIteration;
+  std::function<void()> OnSecond;
 
   void ProcessMessages() override;
   int64_t NowMs() override { return previous_.NowMs(); }
   void ShowMessage(const std::string& text) override;
   void PaneChanged(Pane pane) override;
 
-  // The engine's turn on the game, exactly as the window runs it (the books, then the search on
-  // TimeControl), playing its move on the game. Returns the move as protocol text, or the empty
+  // The engine's turn on the game as the window runs it (the books, then the search), within
+  // `limits`, playing its move on the game. Returns the move as protocol text, or the empty
   // text when the position has no legal move. Should the turn play nothing although there is a
   // legal move, the first legal move is played instead (unplayed only when the game has no room
   // left), so that a legal move is always answered.
-  std::string EngineTurn();
+  std::string EngineTurn(const TTurnLimits& limits);
+  // Searches the position without books or time limit and without playing (analysis), until the
+  // search is stopped or reaches its last depth.
+  void Analyse();
+  // The opponent's reply to `move` in the line of the latest turn, or the empty text.
+  std::string ExpectedReply(const std::string& move) const;
+  // Milliseconds since the latest turn began.
+  int64_t TurnMs() { return NowMs() - turnStartMs_; }
 
  private:
+  void BeginTurn(const TTurnLimits& limits);
   // The analysis pane's newest line is the one the root search shows for a better line.
   bool ShowsNewPrincipalVariation() const;
 
   TInputLines& input_;
   TPlatform& previous_;
   int64_t turnStartMs_ = 0;
+  int64_t nextSecondMs_ = 0;
+  int iterationShown_ = 0;
+  std::vector<std::string> line_;  // the latest principal variation of the turn
   bool inputEndReported_ = false;
 };
 
@@ -69,6 +96,8 @@ class TProtocolSession {
 
   // Works through the commands, those that waited first, until "quit" or the end of the input.
   void Run(const std::function<void(const std::string& line)>& handle);
+  // The same; before each command taken from the input (none waiting), `idle` runs first.
+  void Run(const std::function<void(const std::string& line)>& handle, const std::function<void()>& idle);
   // A command that must wait until the search has ended.
   void Defer(const std::string& line) { pending_.push_back(line); }
 
@@ -76,6 +105,8 @@ class TProtocolSession {
   std::ostream& Out;
   TProtocolPlatform Host;
   bool Quit = false;
+  // The reserve for the interface's lag that every time budget keeps (UCI "Move Overhead").
+  int64_t MoveOverheadMs = 30;
 
  private:
   bool NextLine(std::string& line);
@@ -86,6 +117,16 @@ class TProtocolSession {
 // Plays a move given as protocol text ("e2e4", "e7e8q") on the game; false when it names no legal
 // move of the position (nothing is played then).
 bool PlayProtocolMove(const std::string& text);
+
+// The transposition table's size in megabytes as the protocols offer it; the default is the
+// table's size at start (2^21 slots of 12 bytes).
+constexpr int32_t HashMinMegabytes = 1;
+constexpr int32_t HashMaxMegabytes = 65536;
+constexpr int32_t HashDefaultMegabytes = 24;
+
+// Sizes the transposition table to `megabytes` (UCI "Hash", xboard "memory"), kept within the
+// range above; the empty text, or why the old table stays.
+std::string SetHashMegabytes(const std::string& megabytes);
 
 // Writes one line and flushes it: the interface waits for whole lines.
 void SendLine(std::ostream& out, const std::string& line);

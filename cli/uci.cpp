@@ -1,8 +1,9 @@
 // The Universal Chess Interface: "uci", "isready", "ucinewgame", "setoption", "position", "go",
-// "stop", "quit". "go" runs the engine's turn as the window runs it, its clock parameters mapped
-// onto the program's own time control; "stop" ends the search as closing the window does.
+// "stop", "ponderhit", "quit". "go" runs the engine's turn as the window runs it, timed in
+// milliseconds from its clock parameters; "stop" ends the search at once.
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -11,13 +12,15 @@
 #include "cli/protocols.h"
 #include "eval/weights.h"
 #include "game/commands.h"
-#include "game/engine_clock.h"
 #include "game/gameflow.h"
 #include "game/textnumbers.h"
 #include "game/timecontrol.h"
 #include "position/fen.h"
 #include "position/position.h"
+#include "search/move_deadline.h"
 #include "search/search.h"
+#include "search/stat.h"
+#include "search/transtable.h"
 #include "settings/styles.h"
 
 namespace morvanth {
@@ -26,6 +29,7 @@ namespace {
 
 constexpr int PersonalityMin = 50;
 constexpr int PersonalityMax = 250;
+constexpr int64_t MoveOverheadMax = 5000;
 
 // The six personality percentages as spin options.
 struct TPersonalityOption {
@@ -70,6 +74,8 @@ class TUciSession {
     session_.Host.OnInputDuringSearch = [this](const std::string& line) { DuringSearch(line); };
     session_.Host.OnSearchReport = [this](const TSearchReport& report) { Info(report); };
     session_.Host.OnMessage = [this](const std::string& text) { SendLine(out_, "info string " + text); };
+    session_.Host.OnIteration = [this](int depth) { SendLine(out_, "info depth " + std::to_string(depth)); };
+    session_.Host.OnSecond = [this] { SendLine(out_, Progress()); };
     bookStyle_ = BookStyleTick;
   }
 
@@ -90,11 +96,11 @@ class TUciSession {
     else if (command == "position") SetPosition(words);
     else if (command == "go") Go(words);
     else if (command == "quit") session_.Quit = true;
-    // "stop" without a search, "debug", "register", "ponderhit" and unknown commands: nothing.
+    // "stop" and "ponderhit" without a search, "debug", "register" and unknown commands: nothing.
   }
 
-  // While the engine thinks: answers "isready", ends the search on "stop" and "quit"; every other
-  // command waits until the move has been sent.
+  // While the engine thinks: answers "isready", ends the search on "stop" and "quit", starts the
+  // clock on "ponderhit"; every other command waits until the move has been sent.
   void DuringSearch(const std::string& line) {
     const std::vector<std::string> words = Words(line);
     if (words.empty()) return;
@@ -103,10 +109,19 @@ class TUciSession {
     } else if (words[0] == "stop" || words[0] == "quit") {
       stopped_ = true;
       session_.Quit = session_.Quit || words[0] == "quit";
-      EndSearchSoon();
+      StopProtocolSearch();
+    } else if (words[0] == "ponderhit") {
+      PonderHit();
     } else {
       session_.Defer(line);
     }
+  }
+
+  // The opponent played the move pondered on: from now the move is on the engine's clock.
+  void PonderHit() {
+    if (!pondering_) return;
+    pondering_ = false;
+    if (ponderBudget_) StartBudget(*ponderBudget_, session_.Host.NowMs());
   }
 
   void Identify() {
@@ -123,6 +138,12 @@ class TUciSession {
     std::string books = std::string("option name BookStyle type combo default ") + bookStyle_->Name;
     for (const TBookStyle& s : BookStyles) books += std::string(" var ") + s.Name;
     SendLine(out_, books);
+    SendLine(out_, "option name Hash type spin default " + std::to_string(HashDefaultMegabytes) + " min " +
+                       std::to_string(HashMinMegabytes) + " max " + std::to_string(HashMaxMegabytes));
+    SendLine(out_, "option name Clear Hash type button");
+    SendLine(out_, "option name Ponder type check default false");
+    SendLine(out_, "option name Move Overhead type spin default " + std::to_string(session_.MoveOverheadMs) +
+                       " min 0 max " + std::to_string(MoveOverheadMax));
     SendLine(out_, "uciok");
   }
 
@@ -138,6 +159,13 @@ class TUciSession {
       ApplyBookChoice();
     } else if (SameName(name, "PlayingStyle")) {
       if (const TPlayingStyle* style = FindPlayingStyle(value)) Report(ApplyPlayingStyle(*style));
+    } else if (SameName(name, "Hash")) {
+      Report(SetHashMegabytes(value));
+    } else if (SameName(name, "Clear Hash")) {
+      ClearTransTable();
+    } else if (SameName(name, "Move Overhead")) {
+      int32_t ms;
+      if (TextToInt(value, ms)) session_.MoveOverheadMs = std::clamp<int64_t>(ms, 0, MoveOverheadMax);
     } else if (SameName(name, "BookStyle")) {
       if (const TBookStyle* style = FindBookStyleIgnoringCase(value)) {
         bookStyle_ = style;
@@ -176,42 +204,61 @@ class TUciSession {
     }
   }
 
-  // Maps the parameters of "go" onto the time control: "infinite" (or none) and "depth" a fixed
-  // depth, "movetime" a fixed time per move, the clocks game time or moves per period.
-  void SetTimeControl(const std::vector<std::string>& words) {
+  // The limits of "go": "infinite" (or no limit at all) none, "depth" a depth, "movetime" a
+  // fixed time per move, the clocks a budget from the side to move's time; "ponder" holds the
+  // budget back until "ponderhit".
+  TTurnLimits Limits(const std::vector<std::string>& words) const {
+    TTurnLimits limits;
+    limits.Ponder = HasWord(words, "ponder");
+    const int64_t depth = GoValue(words, "depth", 0);
+    if (depth > 0) limits.DepthLimit = static_cast<int32_t>(std::min<int64_t>(depth, MaxSearchDepth));
     const bool white = Position.SideToMove == White;
     const std::string clock = white ? "wtime" : "btime";
-    if (HasWord(words, "infinite")) {
-      SdCommand("sd " + std::to_string(MaxSearchDepth));
-    } else if (const int64_t depth = GoValue(words, "depth", 0); depth > 0) {
-      SdCommand("sd " + std::to_string(depth));
-    } else if (HasWord(words, "movetime")) {
-      StCommand("st " + std::to_string(std::max<int64_t>(GoValue(words, "movetime", 0), 0) / 1000));
+    if (HasWord(words, "infinite")) return limits;
+    if (HasWord(words, "movetime")) {
+      limits.Budget = BudgetForMoveTime(std::max<int64_t>(GoValue(words, "movetime", 0), 0), session_.MoveOverheadMs);
     } else if (HasWord(words, clock)) {
       // A clock already run out still gets the quickest move, not an endless search.
-      SetGameClock({std::max<int64_t>(GoValue(words, clock, 0), 0), GoValue(words, white ? "winc" : "binc", 0),
-                    static_cast<int32_t>(GoValue(words, "movestogo", 0))});
-    } else {
-      SdCommand("sd " + std::to_string(MaxSearchDepth));
+      const TProtocolClock reading{std::max<int64_t>(GoValue(words, clock, 0), 0),
+                                   GoValue(words, white ? "winc" : "binc", 0),
+                                   static_cast<int32_t>(GoValue(words, "movestogo", 0))};
+      limits.Budget = BudgetForClock(reading, session_.MoveOverheadMs);
+      if (depth <= 0) limits.DepthLimit = TimedDepthLimit;
     }
+    return limits;
   }
 
   void Go(const std::vector<std::string>& words) {
-    SetTimeControl(words);
-    const bool waitForStop = HasWord(words, "infinite");
+    const TTurnLimits limits = Limits(words);
+    const bool infinite = HasWord(words, "infinite");
+    pondering_ = limits.Ponder;
+    ponderBudget_ = limits.Budget;
     stopped_ = false;
     const int before = Ply;
-    const std::string move = session_.Host.EngineTurn();
+    const std::string move = session_.Host.EngineTurn(limits);
     // "go" leaves the position as "position" set it.
     if (Ply > before) TakeBack();
-    // An infinite search answers only after "stop", even when it ended by itself.
+    // An infinite search or a ponder answers only after "stop" (or "ponderhit"), even when it
+    // ended by itself.
     std::string line;
-    while (waitForStop && !stopped_ && session_.Input.ReadLine(line)) DuringSearch(line);
-    SendLine(out_, "bestmove " + (move.empty() ? std::string("0000") : move));
+    while ((infinite || pondering_) && !stopped_ && session_.Input.ReadLine(line)) DuringSearch(line);
+    pondering_ = false;
+    SendLine(out_, Progress());
+    std::string answer = "bestmove " + (move.empty() ? std::string("0000") : move);
+    if (const std::string reply = session_.Host.ExpectedReply(move); !reply.empty()) answer += " ponder " + reply;
+    SendLine(out_, answer);
+  }
+
+  // The search's counts so far: nodes, speed, time and how full the table is.
+  std::string Progress() {
+    const int64_t ms = session_.Host.TurnMs();
+    return "info nodes " + std::to_string(Stat->Nodes) + " nps " +
+           std::to_string(Stat->Nodes * 1000 / std::max<int64_t>(ms, 1)) + " time " + std::to_string(ms) +
+           " hashfull " + std::to_string(TransTableFullness());
   }
 
   void Info(const TSearchReport& r) {
-    std::string line = "info depth " + std::to_string(r.Depth) + " score ";
+    std::string line = "info depth " + std::to_string(r.Depth) + " seldepth " + std::to_string(r.SelDepth) + " score ";
     line += r.MateMoves != 0 ? "mate " + std::to_string(r.MateMoves) : "cp " + std::to_string(r.Score);
     const int64_t ms = std::max<int64_t>(r.Ms, 1);
     line += " nodes " + std::to_string(r.Nodes) + " nps " + std::to_string(r.Nodes * 1000 / ms) + " time " +
@@ -226,6 +273,8 @@ class TUciSession {
   TProtocolSession session_;
   std::ostream& out_;
   bool stopped_ = false;
+  bool pondering_ = false;
+  std::optional<TMoveBudget> ponderBudget_;
   bool ownBook_ = true;
   const TBookStyle* bookStyle_;
 };

@@ -1,22 +1,28 @@
 // The xboard protocol (CECP, protover 2): the engine plays the side it is given ("new" makes it
 // Black, "go" the side to move, "force" neither), answers the opponent's "usermove" with "move",
 // and announces mate, stalemate and the fifty-move rule after its own move. "level", "st", "sd"
-// and "time" map onto the program's own time control; "?" ends the search as closing the window
-// does.
+// and "time" give each move a budget in milliseconds; "?" ends the search at once. With "hard"
+// the engine ponders on the reply it expects; "analyze" searches the position shown until "exit".
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "cli/protocol.h"
 #include "cli/protocols.h"
 #include "game/commands.h"
-#include "game/engine_clock.h"
 #include "game/gameend.h"
 #include "game/gameflow.h"
+#include "game/search_line.h"
 #include "game/textnumbers.h"
 #include "game/timecontrol.h"
 #include "position/fen.h"
+#include "position/hashkeys.h"
 #include "position/position.h"
+#include "search/move_deadline.h"
+#include "search/stat.h"
 
 namespace morvanth {
 
@@ -53,18 +59,34 @@ bool LooksLikeMove(const std::string& word) {
   return (word.size() == 4 || word.size() == 5) && square(0) && square(2);
 }
 
+bool IsOneOf(const std::string& command, std::initializer_list<const char*> commands) {
+  return std::find(commands.begin(), commands.end(), command) != commands.end();
+}
+
 // Commands that make the engine's move of a running search unwanted: it is neither sent nor kept.
 bool CancelsSearch(const std::string& command) {
-  static const char* const commands[] = {"new", "force", "result", "setboard", "undo", "remove", "edit", "quit"};
-  return std::find(std::begin(commands), std::end(commands), command) != std::end(commands);
+  return IsOneOf(command, {"new", "force", "result", "setboard", "undo", "remove", "edit", "quit", "analyze"});
+}
+
+// Commands that change the position an analysis looks at, or end it.
+bool EndsAnalysis(const std::string& command) {
+  return CancelsSearch(command) || IsOneOf(command, {"usermove", "exit"}) || LooksLikeMove(command);
 }
 
 // Commands without any effect here.
 bool Ignored(const std::string& command) {
-  static const char* const commands[] = {"xboard", "accepted", "rejected", "random", "hard", "easy", "computer",
-                                         "name", "rating", "draw", "hint", "bk", ".", "white", "black", "variant"};
-  return std::find(std::begin(commands), std::end(commands), command) != std::end(commands);
+  return IsOneOf(command, {"xboard", "accepted", "rejected", "random", "computer", "name", "rating", "draw", "hint",
+                           "bk", "white", "black", "variant"});
 }
+
+// The value of an "option NAME=VALUE" command for `name`, or the empty text.
+std::string OptionValue(const std::string& line, const std::string& name) {
+  const std::string prefix = "option " + name + "=";
+  return line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : "";
+}
+
+constexpr const char* MoveOverheadOption = "Move Overhead";
+constexpr int64_t MoveOverheadMax = 5000;
 
 class TXboardSession {
  public:
@@ -75,7 +97,7 @@ class TXboardSession {
   }
 
   void Run() {
-    session_.Run([this](const std::string& line) { Handle(line); });
+    session_.Run([this](const std::string& line) { Handle(line); }, [this] { AnalyseWhenNew(); });
   }
 
  private:
@@ -101,24 +123,39 @@ class TXboardSession {
     else if (command == "nopost") post_ = false;
     else if (command == "ping") SendLine(out_, "pong " + argument);
     else if (command == "quit") session_.Quit = true;
-    else if (command == "?") return;  // no search is running
+    else if (command == "hard") ponder_ = true;
+    else if (command == "easy") ponder_ = false;
+    else if (command == "memory") Report(SetHashMegabytes(argument));
+    else if (command == "option") SetOption(line);
+    else if (command == "analyze") StartAnalysis();
+    else if (command == "exit") analyzing_ = false;
+    else if (command == "?" || command == ".") return;  // no search is running
     else if (LooksLikeMove(command)) OpponentMove(command);
     else if (!Ignored(command)) SendLine(out_, "Error (unknown command): " + command);
   }
 
   // While the engine thinks: "?" ends the search, commands that cancel the move end it and wait,
   // the clock and the thinking switch apply at once, all else waits until the move was sent.
+  // While it ponders, the opponent's move ends the ponder (see OpponentMoveWhilePondering) and
+  // "ping" is answered; while it analyses, "." shows its progress and every command that changes
+  // the position ends the search and waits.
   void DuringSearch(const std::string& line) {
     const std::vector<std::string> words = Words(line);
     if (words.empty()) return;
     const std::string& command = words[0];
-    if (command == "?") {
-      EndSearchSoon();
-    } else if (CancelsSearch(command)) {
+    const bool waitingForOpponent = pondering_ || analyzing_;
+    if (pondering_ && (command == "usermove" || LooksLikeMove(command))) {
+      OpponentMoveWhilePondering(line, command == "usermove" ? (words.size() > 1 ? words[1] : "") : command);
+    } else if (command == "?") {
+      if (!waitingForOpponent) StopProtocolSearch();
+    } else if (analyzing_ && command == ".") {
+      AnalysisStatus();
+    } else if (CancelsSearch(command) || (analyzing_ && EndsAnalysis(command)) || (pondering_ && command == "easy")) {
       cancelled_ = true;
-      EndSearchSoon();
+      StopProtocolSearch();
       session_.Defer(line);
-    } else if (command == "post" || command == "nopost" || command == "time" || command == "otim" || Ignored(command)) {
+    } else if (IsOneOf(command, {"post", "nopost", "time", "otim", "hard", "easy"}) || Ignored(command) ||
+               (waitingForOpponent && command == "ping")) {
       Handle(line);
     } else {
       session_.Defer(line);
@@ -128,13 +165,27 @@ class TXboardSession {
   void SendFeatures() {
     SendLine(out_, std::string("feature myname=\"") + EngineName +
                        "\" setboard=1 usermove=1 ping=1 time=1 colors=0 sigint=0 sigterm=0 playother=0 draw=0 "
-                       "analyze=0 reuse=1 done=1");
+                       "analyze=1 memory=1 reuse=1");
+    SendLine(out_, std::string("feature option=\"") + MoveOverheadOption + " -spin " +
+                       std::to_string(session_.MoveOverheadMs) + " 0 " + std::to_string(MoveOverheadMax) + "\"");
+    SendLine(out_, "feature done=1");
   }
 
   void NewGame() {
     ExecuteCommand("new");
-    engineSide_ = Black;
+    engineSide_ = analyzing_ ? NoSide : Black;
     depthLimit_ = 0;
+  }
+
+  // "option Move Overhead=N", the one option offered.
+  void SetOption(const std::string& line) {
+    int32_t ms;
+    if (TextToInt(OptionValue(line, MoveOverheadOption), ms))
+      session_.MoveOverheadMs = std::clamp<int64_t>(ms, 0, MoveOverheadMax);
+  }
+
+  void Report(const std::string& error) {
+    if (!error.empty()) SendLine(out_, "# " + error);
   }
 
   void SetBoard(const std::string& fen) {
@@ -161,12 +212,12 @@ class TXboardSession {
     periodMoves_ = moves;
     incrementMs_ = increment;
     timeLeftMs_ = base;
-    fixedSeconds_ = 0;
+    fixedMs_ = 0;
   }
 
   void SetFixedTime(const std::string& seconds) {
-    int32_t n;
-    if (TextToInt(seconds, n) && n > 0) fixedSeconds_ = n;
+    const int64_t ms = SecondsTextToMs(seconds);
+    if (ms > 0) fixedMs_ = ms;
   }
 
   void SetDepth(const std::string& depth) {
@@ -180,37 +231,121 @@ class TXboardSession {
     if (TextToInt(centiseconds, n)) ms = std::max<int64_t>(int64_t{n} * 10, 0);
   }
 
-  // The time control of the engine's next move: a fixed time per move ("st"), else the clock of
-  // "level" and "time"; a depth given by "sd" limits either, or alone makes a fixed depth.
-  void SetTimeControl() {
-    if (fixedSeconds_ > 0) {
-      StCommand("st " + std::to_string(fixedSeconds_));
+  // The limits of the engine's next move: a fixed time per move ("st"), else the clock of "level"
+  // and "time", else the window's time per move; a depth given by "sd" limits either, or alone
+  // makes a fixed depth.
+  TTurnLimits Limits() const {
+    TTurnLimits limits;
+    limits.DepthLimit = depthLimit_ > 0 ? depthLimit_ : TimedDepthLimit;
+    if (fixedMs_ > 0) {
+      limits.Budget = BudgetForMoveTime(fixedMs_, session_.MoveOverheadMs);
     } else if (timeLeftMs_ >= 0) {
       // The engine's moves made so far in this period decide how many are left.
       const int32_t movesToGo = periodMoves_ > 0 ? periodMoves_ - (Ply / 2) % periodMoves_ : 0;
-      SetGameClock({timeLeftMs_, incrementMs_, movesToGo});
-    } else if (depthLimit_ > 0) {
-      SdCommand("sd " + std::to_string(depthLimit_));
+      limits.Budget = BudgetForClock({timeLeftMs_, incrementMs_, movesToGo}, session_.MoveOverheadMs);
+    } else if (depthLimit_ <= 0) {
+      limits.Budget = BudgetForMoveTime(int64_t{TimeControl.MoveTime} * 1000, session_.MoveOverheadMs);
     }
-    if (depthLimit_ > 0) TimeControl.DepthLimit = depthLimit_;
+    return limits;
   }
 
+  // The engine's move, then, with "hard", its ponder on the reply it expects; as long as the
+  // opponent plays that reply, the engine's next move comes from the ponder.
   void Think() {
-    SetTimeControl();
+    if (!PlayEngineTurn(Limits())) return;
+    while (ponder_ && Ponder()) {
+    }
+  }
+
+  // The engine's turn, its move sent; false when there is none or the game is over.
+  bool PlayEngineTurn(const TTurnLimits& limits) {
     cancelled_ = false;
     const int before = Ply;
-    const std::string move = session_.Host.EngineTurn();
-    if (cancelled_) {
-      if (Ply > before) TakeBack();
-      return;
-    }
-    if (move.empty()) return AnnounceGameEnd();
-    SendLine(out_, "move " + move);
-    AnnounceGameEnd();
+    const std::string move = session_.Host.EngineTurn(limits);
+    return SendEngineMove(move, before);
   }
 
-  // The result of a game that the engine's move (or a position without legal moves) has ended.
-  void AnnounceGameEnd() {
+  // Sends the move of the turn that began at ply `before`, unless a command cancelled it (then it
+  // is taken back), and announces a game end; false when there is no move or the game is over.
+  bool SendEngineMove(const std::string& move, int before) {
+    if (cancelled_) {
+      if (Ply > before) TakeBack();
+      return false;
+    }
+    if (move.empty()) {
+      AnnounceGameEnd();
+      return false;
+    }
+    SendLine(out_, "move " + move);
+    lastMove_ = move;
+    return !AnnounceGameEnd();
+  }
+
+  // Plays the expected reply and searches the position after it, untimed, until the opponent
+  // moves. True when the opponent played that reply and the engine's answer has been sent.
+  bool Ponder() {
+    const std::string reply = session_.Host.ExpectedReply(lastMove_);
+    if (reply.empty() || !PlayProtocolMove(reply)) return false;
+    ponderReply_ = reply;
+    pondering_ = true;
+    ponderHit_ = false;
+    cancelled_ = false;
+    TTurnLimits limits = Limits();
+    limits.Ponder = true;
+    const int before = Ply;
+    const std::string move = session_.Host.EngineTurn(limits);
+    // A ponder that ended by itself waits for the opponent's move.
+    std::string line;
+    while (pondering_ && !cancelled_ && session_.Input.ReadLine(line)) DuringSearch(line);
+    if (pondering_ && !cancelled_) session_.Quit = true;  // the input ended
+    pondering_ = false;
+    if (ponderHit_) return SendEngineMove(move, before);
+    // The ponder is of no use: the game goes back to the engine's move, and the commands that
+    // ended the ponder (a fresh search for another move among them) follow at once.
+    if (Ply > before) TakeBack();
+    TakeBack();
+    return false;
+  }
+
+  // The opponent's move while the engine ponders: the expected one puts the ponder on the
+  // engine's clock, any other ends it and is played once the game is back where it was.
+  void OpponentMoveWhilePondering(const std::string& line, const std::string& move) {
+    if (move == ponderReply_ && !cancelled_) {
+      ponderHit_ = true;
+      pondering_ = false;
+      if (const TTurnLimits limits = Limits(); limits.Budget) StartBudget(*limits.Budget, session_.Host.NowMs());
+      return;
+    }
+    cancelled_ = true;
+    StopProtocolSearch();
+    session_.Defer(line);
+  }
+
+  void StartAnalysis() {
+    analyzing_ = true;
+    engineSide_ = NoSide;
+    analysedKey_.reset();
+  }
+
+  // Analyses the position when analysis mode is on and this position has not been analysed yet.
+  void AnalyseWhenNew() {
+    if (!analyzing_ || analysedKey_ == std::pair(Ply, HashKey())) return;
+    analysedKey_ = std::pair(Ply, HashKey());
+    cancelled_ = false;
+    session_.Host.Analyse();
+  }
+
+  // The answer to ".": time in centiseconds, nodes, depth, root moves left and in all, the move.
+  void AnalysisStatus() {
+    const TSearch& s = *Searcher;
+    SendLine(out_, "stat01: " + std::to_string(session_.Host.TurnMs() / 10) + " " + std::to_string(Stat->Nodes) + " " +
+                       std::to_string(s.Depth) + " " + std::to_string(s.RootMoveCount - s.RootMoveNumber) + " " +
+                       std::to_string(s.RootMoveCount) + " " + ProtocolMoveText(s.RootMoveNow));
+  }
+
+  // The result of a game that the engine's move (or a position without legal moves) has ended;
+  // true when there is one.
+  bool AnnounceGameEnd() {
     const std::vector<TGameEnd> ends = GameEndsHolding();
     auto holds = [&](TGameEnd end) { return std::find(ends.begin(), ends.end(), end) != ends.end(); };
     if (holds(TGameEnd::Checkmate))
@@ -219,6 +354,9 @@ class TXboardSession {
       SendLine(out_, "1/2-1/2 {Stalemate}");
     else if (Position.HalfmoveClock >= FiftyMovePlies)
       SendLine(out_, "1/2-1/2 {50 move rule}");
+    else
+      return false;
+    return true;
   }
 
   void Thinking(const TSearchReport& r) {
@@ -236,11 +374,18 @@ class TXboardSession {
   std::ostream& out_;
   bool cancelled_ = false;
   bool post_ = false;
+  bool ponder_ = false;
+  bool pondering_ = false;
+  bool ponderHit_ = false;
+  std::string ponderReply_;
+  std::string lastMove_;
+  bool analyzing_ = false;
+  std::optional<std::pair<int, uint32_t>> analysedKey_;  // Ply and key of the position analysed
   int engineSide_ = Black;
   int32_t periodMoves_ = 0;
   int64_t incrementMs_ = 0;
   int64_t timeLeftMs_ = -1;  // until "level" or "time": no clock
-  int32_t fixedSeconds_ = 0;
+  int64_t fixedMs_ = 0;
   int32_t depthLimit_ = 0;
 };
 

@@ -119,14 +119,6 @@ std::string ParseLevel(const std::string& text) {
   return CharAt(text, 7) == '0' ? ParseGameTime(text) : ParseMovesPerPeriod(text);
 }
 
-void EndSearchSoon() {
-  StCommand("st 1");
-  TTimeControl& tc = TimeControl;
-  tc.FailLowReserve = 0;
-  tc.SearchStart = std::max(tc.SearchStart, Platform().NowMs() - int64_t{tc.MoveTime} * 1000);
-  tc.Elapsed = 0;
-}
-
 void UpdateMoveTime() {
   TTimeControl& tc = TimeControl;
   if (tc.Mode == 2) {

@@ -21,12 +21,6 @@ std::string StCommand(const std::string& text);
 // a failing conversion keep their new values.
 std::string ParseLevel(const std::string& text);
 
-// Ends a running search at its next time check once it has thought for a second, as closing the
-// window does with the command "st 1". The fail-low reserve is dropped (a fixed time per move has
-// none), and a search that has run longer counts its second from a second ago: otherwise its long
-// measured time would pass for a jump of the clock and start the count again.
-void EndSearchSoon();
-
 // Shares out the engine's remaining time before each of its moves (modes 2 and 3).
 void UpdateMoveTime();
 

@@ -5,17 +5,18 @@
 
 #include "eval/eval.h"
 #include "platform/panes.h"
-#include "position/stack_guard.h"
-#include "search/time_record.h"
 #include "platform/platform.h"
 #include "position/hashkeys.h"
+#include "position/history.h"
 #include "position/makemove.h"
 #include "position/movegen.h"
 #include "position/movetext.h"
-#include "position/history.h"
+#include "position/stack_guard.h"
+#include "search/move_deadline.h"
 #include "search/movepick.h"
 #include "search/search_params.h"
 #include "search/stat.h"
+#include "search/time_record.h"
 #include "search/transtable.h"
 
 namespace morvanth {
@@ -72,7 +73,7 @@ std::string ScoreText(int score) { return std::to_string(score); }
 // its evaluation-cache slot; both usually lie far away in memory, so they are requested ahead.
 // A quiescence node reads only the evaluation cache (`table` false).
 void PrefetchNodeSlots(uint32_t key, bool table) {
-  if (table) __builtin_prefetch(&TransTable[HashIndex(key)]);
+  if (table) __builtin_prefetch(&TransTable[TTIndex(key)]);
   Eval->PrefetchCacheSlot(key);
 }
 
@@ -175,6 +176,7 @@ void TSearch::AddTreeLine(int score, int depth) {
 bool TSearch::TimeUp() {
   TTimeControl& tc = TimeControl;
   tc.LastReading = Now();
+  if (MoveDeadline.Active) return DeadlineTimeUp(tc.LastReading, Depth, FailLow);
   const int64_t elapsed = SecondsBetween(tc.SearchStart, tc.LastReading);
   if (elapsed < tc.MoveTime || Depth <= 3) return false;
   if (FailLow && tc.FailLowReserve > 0) {
@@ -280,6 +282,7 @@ bool TSearch::ExtendFloor(const TMove& move, int floor, int& childFloor) {
 }
 
 bool TSearch::PollClock(int depth, int floor) {
+  if (MoveDeadline.Stopped) return true;
   if (floor + 4 >= depth || Depth <= 1) return false;
   if (TimeUp()) return true;
   Platform().ProcessMessages();
@@ -316,7 +319,7 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
   if (!EnterNode(depth, key)) return 0;
 
   // 3. Transposition table.
-  const uint32_t index = HashIndex(key);
+  const uint32_t index = TTIndex(key);
   if (Probe(key, index, depth, alpha, beta, score) != TProbe::Miss) return score;
 
   // 4. Recognised draws.
@@ -403,7 +406,7 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull, ui
   if (!EnterNode(depth, key)) return 0;
 
   // 3. Transposition table, then internal iterative deepening to find a first move.
-  const uint32_t index = HashIndex(key);
+  const uint32_t index = TTIndex(key);
   if (HashInPV) {
     switch (Probe(key, index, depth, alpha, beta, score)) {
       case TProbe::Exact: PVText(depth) = "[hash] "; return score;
@@ -472,9 +475,19 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull, ui
 
 int TSearch::Quiesce(int alpha, int beta, bool first) { return Quiesce(alpha, beta, first, HashKey()); }
 
+bool TSearch::PollDeadline() {
+  if (MoveDeadline.Stopped) return true;
+  if (--deadlinePollCountdown_ > 0) return false;
+  deadlinePollCountdown_ = DeadlinePollNodes;
+  Platform().ProcessMessages();
+  return HardLimitPassed(Now());
+}
+
 int TSearch::Quiesce(int alpha, int beta, bool first, uint32_t key) {
   ++Stat->Nodes;
   ++Stat->QNodes;
+  if (MoveDeadline.Active && PollDeadline()) return alpha;
+  deepestPly_ = std::max(deepestPly_, Ply);
   const int stand = Eval->Evaluate(true, key);
   if (stand >= beta) return beta;
 
@@ -507,6 +520,9 @@ int TSearch::Quiesce(int alpha, int beta, bool first, uint32_t key) {
 // ---------------------------------------------------------------------------
 
 void TSearch::ShowProgress(int depth, int i, int n, const TMove& move) {
+  RootMoveNumber = i;
+  RootMoveCount = n;
+  RootMoveNow = move;
   TTimeControl& tc = TimeControl;
   tc.LastReading = Now();
   const int64_t seconds = SecondsBetween(tc.SearchStart, tc.LastReading);
@@ -537,7 +553,7 @@ int TSearch::RootSearch(int depth, int alpha, int beta) {
   // 2. The previous best move first, then the table's move, then the generators' keys.
   GenerateMoves();
   TMovePicker picker;
-  const TTEntry& entry = TransTable[HashIndex(key)];
+  const TTEntry& entry = TransTable[TTIndex(key)];
   if (entry.Key == key) picker.SetKey(entry.MoveFrom, entry.MoveTo, HashMoveKey);
   picker.SetKey(RootBestMove.From, RootBestMove.To, PreviousBestKey);
   const int n = picker.Count();
@@ -622,12 +638,14 @@ int TSearch::Think(int maxDepth) {
   int alpha = -RootWindow, beta = RootWindow;
   SearchAborted = false;
   tc.SearchStart = Now();
+  rootPly_ = deepestPly_ = Ply;
   // 4. Deeper than the depth-indexed tables reach is never searched.
   const int lastDepth = room ? std::min(maxDepth, MaxSearchDepth) : 0;
   for (int d = 1; d <= lastDepth; ++d) {
     // 4.1 In game time, no new iteration once most of the move's time is gone.
     tc.LastReading = Now();
     const int64_t elapsed = SecondsBetween(tc.SearchStart, tc.LastReading);
+    if (MoveDeadline.Active && !IterationAffordable(tc.LastReading, d)) return result;
     if (d > 5 && elapsed - 1 > int64_t{tc.MoveTime} * 8 / 10 && (tc.Mode == 2 || tc.Mode == 3)) return result;
     // 4.2 - 4.3
     Depth = d;

@@ -59,6 +59,11 @@ class TSearch {
   bool FailLow = false;  // the first root move failed low in this iteration
   int Depth = 0;         // current iteration depth
   int HalfDepth = 0;     // Depth div 2: the check extension's limit
+  int RootMoveNumber = 0;  // the root move being searched: its number of RootMoveCount
+  int RootMoveCount = 0;
+  TMove RootMoveNow;
+  // The deepest ply below the root that the running search has reached (quiescence included).
+  int SelDepth() const { return deepestPly_ - rootPly_; }
 
   // Iterative deepening from depth 1 to maxDepth (limited to 36) on the clock; leaves the move in
   // RootBestMove and returns the last reportable root score, or 0.
@@ -119,10 +124,18 @@ class TSearch {
   // Before each move of a node well above its horizon: true when time is up; otherwise lets the
   // host process its messages.
   bool PollClock(int depth, int floor);
+  // In a protocol search, every DeadlinePollNodes quiescence nodes: the host's messages, then
+  // the hard limit. True when the search is stopped.
+  bool PollDeadline();
   void RecordCutoff(int depth, const TMove& move);
   void TakePVText(int depth, const TMove& move);
   void ShowProgress(int depth, int i, int n, const TMove& move);
   void ApplyResignationRule(int firstScore);
+
+  static constexpr int DeadlinePollNodes = 1024;
+  int deadlinePollCountdown_ = DeadlinePollNodes;
+  int rootPly_ = 0;
+  int deepestPly_ = 0;
 };
 
 // The program's one searcher, created at start-up after the evaluation and the book.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "position/hashkeys.h"
 
@@ -22,9 +23,27 @@ struct TTEntry {
 };
 static_assert(sizeof(TTEntry) == 12);
 
-// 2^21 slots, zero at start, indexed by HashIndex(key); lives for the whole run and is never
-// cleared between searches or games. One probe or store touches exactly one slot.
-extern TTEntry TransTable[HashSize];
+// A power of two of slots (2^21 unless an engine protocol asks for another size), zero at start,
+// indexed by TTIndex(key); lives for the whole run and is never cleared between searches or games.
+// One probe or store touches exactly one slot.
+extern TTEntry* TransTable;
+extern uint32_t TTIndexMask;
+inline uint32_t TTIndex(uint32_t key) { return key & TTIndexMask; }
+uint64_t TransTableEntries();
+
+// The table of an engine protocol's size in megabytes (UCI "Hash", xboard "memory"): the largest
+// power of two of slots that fits, at least one; never more slots than a key can index.
+uint64_t TransTableEntriesFor(int64_t megabytes);
+// Puts an empty table of `entries` slots (a power of two) in place of the old one, unless it
+// already has that size. When the memory cannot be had, the old table stays as it was and the
+// answer is a message saying so; otherwise the empty text.
+std::string ResizeTransTable(uint64_t entries);
+// Where the table's memory comes from: `bytes` zeroed bytes, or null when there are none.
+// Replaceable, so that a failing allocation can be shown; null restores the system's.
+using TTableAllocator = void* (*)(std::size_t bytes);
+void SetTransTableAllocator(TTableAllocator allocator);
+// How full the table is, in thousandths, from a sample of its first slots.
+int TransTableFullness();
 
 // Set when the clock stopped the search: its latest results are not trustworthy, so nothing is
 // stored while it is set. Cleared when a search starts.

@@ -1,4 +1,4 @@
-// The engine protocols: the clock mapping and the search-line texts in the core, then whole UCI
+// The engine protocols: the search-line texts in the core, then whole UCI
 // and xboard sessions with morvanth-cli, driven through its standard input and output.
 #include <fcntl.h>
 #include <poll.h>
@@ -16,106 +16,15 @@
 
 #include <gtest/gtest.h>
 
-#include "game/engine_clock.h"
 #include "game/search_line.h"
-#include "game/timecontrol.h"
-#include "platform/platform.h"
 #include "position/makemove.h"
 #include "position/movetext.h"
+#include "search/move_deadline.h"
 #include "search/search.h"
 #include "test_support.h"
 
 namespace morvanth {
 namespace {
-
-// ---------------------------------------------------------------------------
-// The clock mapping
-// ---------------------------------------------------------------------------
-
-struct TClockCase {
-  const char* Name;
-  TProtocolClock Clock;
-  int Mode;
-  int32_t MoveTime;  // after UpdateMoveTime, as the engine's turn runs it
-};
-
-TEST(SetGameClockTest, BudgetsTheMoveAsTheWindowDoes) {
-  const TClockCase cases[] = {
-      {"five minutes", {300000, 0, 0}, 2, 10},
-      {"one minute plus two seconds", {60000, 2000, 0}, 2, 2 + 2},
-      {"a fraction of a second counts as none", {5999, 100, 0}, 2, 0},
-      {"an increment that no longer fits is lowered", {3000, 2000, 0}, 2, 1},
-      {"no time left", {0, 1000, 0}, 2, 0},
-      {"forty moves in five minutes", {300000, 0, 40}, 3, 150 / 40 + 150 / 30},
-      {"the last move of a period leaves a reserve", {10000, 0, 1}, 3, 4},
-  };
-  for (const TClockCase& c : cases) {
-    TimeControl = TTimeControl();
-    TimeControl.LastSearchTime = 7;  // the interface's clock already counts the last search
-    SetGameClock(c.Clock);
-    UpdateMoveTime();
-    EXPECT_EQ(TimeControl.Mode, c.Mode) << c.Name;
-    EXPECT_EQ(TimeControl.MoveTime, c.MoveTime) << c.Name;
-    EXPECT_EQ(TimeControl.DepthLimit, TimedDepthLimit) << c.Name;
-  }
-}
-
-TEST(SetGameClockTest, IncrementIsAddedToTheTimeLeft) {
-  TimeControl = TTimeControl();
-  SetGameClock({60000, 2000, 0});
-  UpdateMoveTime();
-  EXPECT_EQ(TimeControl.TimeLeft, 62);
-  EXPECT_EQ(TimeControl.MovesLeft, 0);
-}
-
-// ---------------------------------------------------------------------------
-// Ending a search early
-// ---------------------------------------------------------------------------
-
-class ClockPlatform : public TPlatform {
- public:
-  int64_t Now = 0;
-  int64_t NowMs() override { return Now; }
-};
-
-class EndSearchSoonTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    SetPlatform(&clock);
-    TimeControl = TTimeControl();
-    *Searcher = TSearch();
-    Searcher->Depth = 8;
-  }
-  void TearDown() override { SetPlatform(nullptr); }
-  ClockPlatform clock;
-};
-
-TEST_F(EndSearchSoonTest, LongSearchInFailLowStopsAtTheNextCheck) {
-  SdCommand("sd 36");
-  TimeControl.SearchStart = 0;
-  TimeControl.FailLowReserve = TimeControl.MoveTime;
-  TimeControl.Elapsed = 40;
-  Searcher->FailLow = true;
-  clock.Now = 45000;
-  EndSearchSoon();
-  EXPECT_EQ(TimeControl.Mode, 0);
-  EXPECT_EQ(TimeControl.MoveTime, 1);
-  EXPECT_TRUE(Searcher->TimeUp());
-  // At the end of the iteration the search measures its time again; it still stops.
-  TimeControl.Elapsed = static_cast<int32_t>(SecondsBetween(TimeControl.SearchStart, clock.Now));
-  EXPECT_TRUE(Searcher->TimeUp());
-}
-
-TEST_F(EndSearchSoonTest, YoungSearchStillThinksItsSecond) {
-  SdCommand("sd 36");
-  TimeControl.SearchStart = 10000;
-  clock.Now = 10300;
-  EndSearchSoon();
-  EXPECT_FALSE(Searcher->TimeUp());
-  clock.Now = 11000;
-  EXPECT_TRUE(Searcher->TimeUp());
-}
 
 // ---------------------------------------------------------------------------
 // Search-line texts
@@ -268,6 +177,36 @@ std::string MoveOf(const std::string& line) {
   return move;
 }
 
+// The number after `field` in a line ("info ... time 120 ..."), or -1.
+int64_t FieldOf(const std::string& line, const std::string& field) {
+  std::istringstream words(line);
+  for (std::string w; words >> w;) {
+    int64_t value;
+    if (w == field && words >> value) return value;
+  }
+  return -1;
+}
+
+// The last line starting with `prefix` before the first one starting with `end`.
+std::string LastBefore(const std::vector<std::string>& lines, const std::string& prefix, const std::string& end) {
+  std::string found;
+  for (const std::string& l : lines) {
+    if (l.rfind(end, 0) == 0) break;
+    if (l.rfind(prefix, 0) == 0) found = l;
+  }
+  return found;
+}
+
+// The words of an xboard thinking line after its four numbers: the line's moves.
+std::vector<std::string> ThinkingLine(const std::string& line) {
+  std::istringstream words(line);
+  std::string w;
+  for (int i = 0; i < 4; ++i) words >> w;
+  std::vector<std::string> moves;
+  while (words >> w) moves.push_back(w);
+  return moves;
+}
+
 // A test that also keeps the program's position in this process, to judge the moves it answers.
 class SessionTest : public EngineTest {
  protected:
@@ -285,6 +224,10 @@ class SessionTest : public EngineTest {
 };
 
 constexpr const char* MateInOne = "7k/5Q2/6K1/8/8/8/8/8 w - - 0 1";
+constexpr const char* QueenFilled = "rnbqkbnr/qqqqqqqq/8/8/8/8/QQQQQQQQ/RNBQKBNR w - - 0 1";
+// The engine's own measure of a move's time may pass the hard limit by the time between two looks
+// at the clock and by what the machine's load delays; both are far below this.
+constexpr int64_t HardLimitMarginMs = 300;
 
 class UciSessionTest : public SessionTest {
  protected:
@@ -293,6 +236,11 @@ class UciSessionTest : public SessionTest {
     engine.Send("uci");
     ASSERT_NE(engine.WaitFor("uciok"), "");
     engine.Send("setoption name OwnBook value false");
+  }
+  // The counts the engine sends just before the "bestmove" read last.
+  std::string CountsWithTheMove() const {
+    const std::vector<std::string> lines = engine.LinesRead();
+    return lines.size() >= 2 ? lines[lines.size() - 2] : "";
   }
 };
 
@@ -310,6 +258,10 @@ TEST_F(UciSessionTest, HandshakeNamesTheEngineAndItsOptions) {
     EXPECT_TRUE(has(std::string("option name ") + name + " type spin default ")) << name;
   EXPECT_TRUE(has("option name PlayingStyle type combo"));
   EXPECT_TRUE(has("option name BookStyle type combo default Normal var Book off var Normal"));
+  EXPECT_TRUE(has("option name Hash type spin default 24 min 1 max 65536"));
+  EXPECT_TRUE(has("option name Clear Hash type button"));
+  EXPECT_TRUE(has("option name Ponder type check default false"));
+  EXPECT_TRUE(has("option name Move Overhead type spin default 30 min 0 max 5000"));
   engine.Send("isready");
   EXPECT_EQ(engine.WaitFor("readyok"), "readyok");
 }
@@ -318,7 +270,9 @@ TEST_F(UciSessionTest, PositionWithMovesAndGoDepth) {
   engine.Send("ucinewgame");
   engine.Send("position startpos moves e2e4 e7e5 g1f3");
   engine.Send("go depth 4");
-  const std::string info = engine.WaitFor("info depth 4 score cp ");
+  const std::string info = engine.WaitFor("info depth 4 seldepth ");
+  EXPECT_NE(info.find(" score cp "), std::string::npos) << info;
+  EXPECT_GE(FieldOf(info, "seldepth"), 4) << info;
   EXPECT_NE(info.find(" nodes "), std::string::npos) << info;
   EXPECT_NE(info.find(" time "), std::string::npos) << info;
   EXPECT_NE(info.find(" pv "), std::string::npos) << info;
@@ -358,7 +312,7 @@ TEST_F(UciSessionTest, TheEndOfTheInputEndsAnInfiniteSearch) {
 TEST_F(UciSessionTest, FindsTheMateInOne) {
   engine.Send(std::string("position fen ") + MateInOne);
   engine.Send("go depth 3");
-  EXPECT_NE(engine.WaitFor("info depth 3 score mate 1 "), "");
+  EXPECT_NE(engine.WaitFor("info depth 3 seldepth ").find(" score mate 1 "), std::string::npos);
   const std::string best = engine.WaitFor("bestmove ");
   SetFen(MateInOne);
   ASSERT_TRUE(IsLegal(MoveOf(best), true)) << best;
@@ -382,6 +336,109 @@ TEST_F(UciSessionTest, ClockedSearchAnswersInTime) {
   EXPECT_TRUE(IsLegal(MoveOf(best))) << best;
 }
 
+TEST_F(UciSessionTest, ClockedSearchesKeepWithinTheirHardLimit) {
+  const TProtocolClock clocks[] = {{3000, 0, 0}, {15000, 500, 0}, {1500, 100, 0}, {4000, 0, 1}};
+  engine.Send("position startpos moves e2e4 e7e5");
+  for (const TProtocolClock& c : clocks) {
+    std::string go =
+        "go wtime " + std::to_string(c.TimeLeftMs) + " btime 60000 winc " + std::to_string(c.IncrementMs) + " binc 0";
+    if (c.MovesToGo > 0) go += " movestogo " + std::to_string(c.MovesToGo);
+    engine.Send(go);
+    ASSERT_NE(engine.WaitFor("bestmove ", 30), "") << go;
+    const int64_t ms = FieldOf(CountsWithTheMove(), "time");
+    ASSERT_GE(ms, 0) << CountsWithTheMove();
+    EXPECT_LE(ms, BudgetForClock(c, 30).HardMs + HardLimitMarginMs) << go;
+  }
+}
+
+TEST_F(UciSessionTest, QueenFilledPositionAnswersWithinItsMoveTime) {
+  engine.Send(std::string("position fen ") + QueenFilled);
+  engine.Send("go movetime 500");
+  // Without a bound the first iteration alone takes most of a minute.
+  const std::string best = engine.WaitFor("bestmove ", 20);
+  ASSERT_NE(best, "");
+  const int64_t ms = FieldOf(CountsWithTheMove(), "time");
+  EXPECT_GE(ms, 0) << CountsWithTheMove();
+  EXPECT_LE(ms, 500 + HardLimitMarginMs);
+  SetFen(QueenFilled);
+  EXPECT_TRUE(IsLegal(MoveOf(best))) << best;
+}
+
+TEST_F(UciSessionTest, PeriodicInfoAndIterationStarts) {
+  engine.Send("position startpos moves d2d4");
+  engine.Send("go movetime 2500");
+  const std::string best = engine.WaitFor("bestmove ", 30);
+  ASSERT_NE(best, "");
+  const std::vector<std::string> lines = engine.LinesRead();
+  int starts = 0, counts = 0;
+  for (const std::string& l : lines) {
+    starts += l == "info depth " + std::to_string(starts + 1);
+    if (l.rfind("info nodes ", 0) == 0) {
+      ++counts;
+      EXPECT_GE(FieldOf(l, "nps"), 0) << l;
+      EXPECT_GE(FieldOf(l, "hashfull"), 0) << l;
+    }
+  }
+  EXPECT_GE(starts, 4) << "each iteration announced before its lines";
+  EXPECT_GE(counts, 2) << "at least one a second and one with the move";
+}
+
+TEST_F(UciSessionTest, PonderHitAnswersOnTheEnginesClock) {
+  engine.Send("setoption name Ponder value true");
+  engine.Send("position startpos moves d2d4 d7d5");
+  engine.Send("go depth 5");
+  const std::string first = engine.WaitFor("bestmove ");
+  std::istringstream words(first);
+  std::string bestmove, move, ponder, reply;
+  words >> bestmove >> move >> ponder >> reply;
+  ASSERT_EQ(ponder, "ponder") << first;
+  ASSERT_TRUE(IsLegal("d2d4", true) && IsLegal("d7d5", true) && IsLegal(move, true)) << first;
+  EXPECT_TRUE(IsLegal(reply, true)) << first;
+  // The ponder goes on past the budget of a one-second clock until the opponent's move comes.
+  engine.Send("position startpos moves d2d4 d7d5 " + move + " " + reply);
+  engine.Send("go ponder wtime 1000 btime 1000");
+  ASSERT_NE(engine.WaitFor("info nodes ", 10), "") << "a second has passed";
+  int moves = 0;
+  for (const std::string& line : engine.LinesRead()) moves += line.rfind("bestmove", 0) == 0;
+  ASSERT_EQ(moves, 1) << "none from the ponder before ponderhit";
+  engine.Send("ponderhit");
+  const std::string best = engine.WaitFor("bestmove ", 10);
+  EXPECT_TRUE(IsLegal(MoveOf(best))) << best;
+}
+
+TEST_F(UciSessionTest, PonderMissStartsAFreshSearch) {
+  engine.Send("position startpos moves e2e4 c7c5 g1f3");
+  engine.Send("go ponder wtime 60000 btime 60000");
+  ASSERT_NE(engine.WaitFor("info depth 4", 10), "");
+  engine.Send("stop");
+  ASSERT_NE(engine.WaitFor("bestmove ", 10), "");
+  engine.Send("position startpos moves e2e4 c7c5 b1c3");
+  engine.Send("go wtime 3000 btime 3000");
+  const std::string best = engine.WaitFor("bestmove ", 10);
+  ASSERT_TRUE(IsLegal("e2e4", true) && IsLegal("c7c5", true) && IsLegal("b1c3", true));
+  EXPECT_TRUE(IsLegal(MoveOf(best))) << best;
+}
+
+TEST_F(UciSessionTest, HashResizeAndClear) {
+  engine.Send("setoption name Hash value 1");
+  engine.Send("position startpos moves g1f3");
+  engine.Send("go depth 6");
+  const std::string best = engine.WaitFor("bestmove ");
+  ASSERT_TRUE(IsLegal("g1f3", true));
+  EXPECT_TRUE(IsLegal(MoveOf(best))) << best;
+  EXPECT_GT(FieldOf(CountsWithTheMove(), "hashfull"), 0) << CountsWithTheMove();
+  // A one-ply search stores nothing: the emptied table stays empty.
+  engine.Send("setoption name Clear Hash");
+  engine.Send("go depth 1");
+  ASSERT_NE(engine.WaitFor("bestmove "), "");
+  EXPECT_EQ(FieldOf(CountsWithTheMove(), "hashfull"), 0) << CountsWithTheMove();
+  engine.Send("setoption name Hash value 256");
+  engine.Send("setoption name Hash value lots");
+  EXPECT_EQ(engine.WaitFor("info string "), "info string the hash size lots is no number");
+  engine.Send("go depth 4");
+  EXPECT_TRUE(IsLegal(MoveOf(engine.WaitFor("bestmove "))));
+}
+
 class XboardSessionTest : public SessionTest {
  protected:
   void SetUp() override {
@@ -403,8 +460,10 @@ class XboardSessionTest : public SessionTest {
 
 TEST_F(XboardSessionTest, FeaturesAndPing) {
   for (const char* f : {"setboard=1", "usermove=1", "ping=1", "time=1", "colors=0", "sigint=0", "sigterm=0",
-                        "myname=\"Morvanth 1.03\"", "done=1"})
+                        "myname=\"Morvanth 1.03\"", "analyze=1", "memory=1"})
     EXPECT_NE(features.find(f), std::string::npos) << f << " in " << features;
+  EXPECT_EQ(engine.WaitFor("feature option="), "feature option=\"Move Overhead -spin 30 0 5000\"");
+  EXPECT_EQ(engine.WaitFor("feature done="), "feature done=1");
   engine.Send("ping 5");
   EXPECT_EQ(engine.WaitFor("pong"), "pong 5");
 }
@@ -478,6 +537,72 @@ TEST_F(XboardSessionTest, ForceDuringTheSearchDropsTheMove) {
   engine.Send("ping 10");
   EXPECT_EQ(engine.WaitFor("pong", 10), "pong 10");
   for (const std::string& line : engine.LinesRead()) EXPECT_NE(line.rfind("Illegal", 0), 0u) << line;
+}
+
+// The engine's move at a fixed depth, so that it is the same in every run, with pondering on; the
+// expected reply comes from its last thinking line.
+class XboardPonderTest : public XboardSessionTest {
+ protected:
+  void SetUp() override {
+    XboardSessionTest::SetUp();
+    LeaveTheBooks();
+    for (const char* line : {"hard", "post", "sd 5", "usermove e2e4"}) engine.Send(line);
+    const std::string move = engine.WaitFor("move ", 30);
+    const std::vector<std::string> line = ThinkingLine(LastBefore(engine.LinesRead(), "", "move "));
+    ASSERT_GE(line.size(), 2u);
+    ASSERT_EQ(line[0], MoveOf(move));
+    reply = line[1];
+    ASSERT_TRUE(IsLegal("e2e4", true) && IsLegal(MoveOf(move), true));
+  }
+  std::string reply;
+};
+
+TEST_F(XboardPonderTest, ExpectedReplyIsAnsweredFromThePonder) {
+  engine.Send("usermove " + reply);
+  const std::string move = engine.WaitFor("move ", 30);
+  ASSERT_TRUE(IsLegal(reply, true));
+  EXPECT_TRUE(IsLegal(MoveOf(move))) << move;
+}
+
+TEST_F(XboardPonderTest, OtherReplyIsSearchedAfresh) {
+  const std::string other = reply == "d2d4" ? "g1f3" : "d2d4";
+  ASSERT_TRUE(IsLegal(other));
+  engine.Send("usermove " + other);
+  const std::string move = engine.WaitFor("move ", 30);
+  ASSERT_TRUE(IsLegal(other, true));
+  EXPECT_TRUE(IsLegal(MoveOf(move))) << move;
+  engine.Send("ping 3");
+  EXPECT_EQ(engine.WaitFor("pong", 10), "pong 3");
+  for (const std::string& line : engine.LinesRead()) EXPECT_NE(line.rfind("Illegal", 0), 0u) << line;
+}
+
+TEST_F(XboardSessionTest, AnalysisFollowsThePositionUntilExit) {
+  LeaveTheBooks();
+  engine.Send("post");
+  engine.Send("analyze");
+  ASSERT_NE(engine.WaitFor("5 ", 30), "");
+  engine.Send(".");
+  std::istringstream status(engine.WaitFor("stat01: ", 10));
+  std::string tag;
+  int64_t centiseconds = -1, nodes = -1, depth = -1, left = -1, total = -1;
+  status >> tag >> centiseconds >> nodes >> depth >> left >> total;
+  EXPECT_GT(nodes, 0);
+  EXPECT_GE(depth, 5);
+  EXPECT_TRUE(left >= 0 && left < total) << left << " of " << total;
+  engine.Send("usermove e2e4");
+  ASSERT_NE(engine.WaitFor("1 ", 10), "");
+  const std::string afterMove = engine.WaitFor("2 ", 10);
+  ASSERT_TRUE(IsLegal("e2e4", true));
+  EXPECT_TRUE(IsLegal(ThinkingLine(afterMove).at(0))) << "Black's move: " << afterMove;
+  engine.Send("undo");
+  ASSERT_NE(engine.WaitFor("1 ", 10), "");
+  const std::string afterUndo = engine.WaitFor("2 ", 10);
+  UnmakeMove();
+  EXPECT_TRUE(IsLegal(ThinkingLine(afterUndo).at(0))) << "White's move again: " << afterUndo;
+  engine.Send("exit");
+  engine.Send("ping 7");
+  EXPECT_EQ(engine.WaitFor("pong", 10), "pong 7");
+  for (const std::string& line : engine.LinesRead()) EXPECT_NE(line.rfind("move", 0), 0u) << line;
 }
 
 TEST_F(SessionTest, ConsoleSavesTheGameAsPgn) {

@@ -86,5 +86,53 @@ TEST_F(EngineTest, HistoryUpdateAddsTheSquareOfAPositiveDepth) {
   EXPECT_EQ(History->Get(12, 28), 0);
 }
 
+// The table's size as the engine protocols set it.
+class TransTableSizeTest : public EngineTest {
+ protected:
+  void TearDown() override {
+    SetTransTableAllocator(nullptr);
+    EXPECT_EQ(ResizeTransTable(HashSize), "");
+  }
+  static void* NoMemory(std::size_t) { return nullptr; }
+};
+
+TEST_F(TransTableSizeTest, MegabytesGiveThePowerOfTwoOfSlotsThatFits) {
+  const struct {
+    int64_t Megabytes;
+    uint64_t Entries;
+  } cases[] = {{0, 1},          {1, 1u << 16},    {24, HashSize},
+               {47, 1u << 21},  {48, 1u << 22},   {1024, 1u << 26},
+               {65536, uint64_t{1} << 32}, {int64_t{1} << 30, uint64_t{1} << 32}};
+  for (const auto& c : cases) EXPECT_EQ(TransTableEntriesFor(c.Megabytes), c.Entries) << c.Megabytes << " MB";
+}
+
+TEST_F(TransTableSizeTest, ResizedTableIsEmptyAndIndexedByItsSize) {
+  ASSERT_EQ(TransTableEntries(), HashSize) << "the size at start";
+  TTStore(TTIndex(0x12345), 0x12345, 1, 2, 3, 4, 0, 10);
+  ASSERT_EQ(ResizeTransTable(1u << 16), "");
+  EXPECT_EQ(TransTableEntries(), 1u << 16);
+  EXPECT_EQ(TTIndex(0xABCDEF12u), 0xEF12u);
+  EXPECT_EQ(TransTableFullness(), 0);
+  TTStore(TTIndex(0xABCDEF12u), 0xABCDEF12u, 1, 2, 3, 4, 0, 10);
+  EXPECT_EQ(TransTable[0xEF12].Key, 0xABCDEF12u);
+}
+
+TEST_F(TransTableSizeTest, TableThatCannotBeAllocatedLeavesTheOldOne) {
+  TTStore(TTIndex(0x12345), 0x12345, 1, 2, 3, 4, 0, 10);
+  SetTransTableAllocator(NoMemory);
+  const std::string message = ResizeTransTable(uint64_t{1} << 26);
+  EXPECT_EQ(message, "no memory for a hash table of 768 MB; the table of 24 MB stays");
+  EXPECT_EQ(TransTableEntries(), HashSize);
+  EXPECT_EQ(TransTable[TTIndex(0x12345)].Key, 0x12345u) << "the old table keeps its contents";
+}
+
+TEST_F(TransTableSizeTest, FullnessCountsUsedSlotsInThousandths) {
+  ClearTransTable();
+  for (uint32_t i = 0; i < 250; ++i) TTStore(i, (1u << HashBits) | i, 0, 0, 1, 0, 0, 10);
+  EXPECT_EQ(TransTableFullness(), 250);
+  ClearTransTable();
+  EXPECT_EQ(TransTableFullness(), 0);
+}
+
 }  // namespace
 }  // namespace morvanth
