@@ -20,6 +20,7 @@
 #include "game/timecontrol.h"
 #include "position/fen.h"
 #include "position/hashkeys.h"
+#include "position/movetext.h"
 #include "position/position.h"
 #include "search/move_deadline.h"
 #include "search/stat.h"
