@@ -76,6 +76,22 @@ TEST_F(BookReachTest, MainBookAnswersOnlyWhenTheGuideBookCannot) {
   EXPECT_EQ(ChoosableBookMoves(book, start), (std::vector<std::string>{"d2d4"}));
 }
 
+// Only a "?" move on a line whose comment starts with "kept:" is kept on purpose.
+TEST_F(BookReachTest, KeptCommentCoversTheMistakesOfItsLine) {
+  const std::string source =
+      "e2e4 e7e5?/5 g1f3  # kept: 2...e5 stays for its answer\n"
+      "d2d4?/5 d7d5  # no reason given\n"
+      "c2c4 e7e5/5  # kept: an unmarked move is not a mistake\n";
+  WriteBytes(dir.File("lines.txt"), std::vector<char>(source.begin(), source.end()));
+  std::vector<std::string> kept;
+  ASSERT_EQ(WalkBookSource(dir.File("lines.txt"), [&](const TSourceStep& step) {
+              if (step.Kept) kept.push_back(step.Move + "@" + std::to_string(step.Line) + "." + std::to_string(step.Index));
+              return std::string();
+            }),
+            "");
+  EXPECT_EQ(kept, (std::vector<std::string>{"e7e5@1.1"}));
+}
+
 // Where a shipped book's entry can never be chosen, its source must say so: the entry is marked
 // "?" on a line whose comment starts with "kept:" and gives the reason. And what a book header
 // promises, the style must be able to play.
