@@ -182,8 +182,11 @@ std::string TBook::GetComment(std::string_view positionText) const {
 bool TBook::IsNoMove(std::string_view text) { return text == NoBookMove || text == FillMove; }
 
 int32_t TBook::MoveScore(const TBookRecord& entry) const {
-  int32_t r = Random(entry.Frequency) + 1;
-  switch (entry.Mark) {
+  return MarkedScore(Random(entry.Frequency) + 1, entry.Mark);
+}
+
+int32_t TBook::MarkedScore(int32_t r, int32_t mark) {
+  switch (mark) {
     case BadMark: return r - 2000;
     case FineMark: return 2 * r;
     case GreatMark: return r + 1000;

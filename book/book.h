@@ -85,6 +85,8 @@ class TBook {
   std::string ChooseMove(int book);
   // The random score of one entry: r from 1 to its frequency, shifted by its mark.
   int32_t MoveScore(const TBookRecord& entry) const;
+  // The score of a draw r under a mark code; it never falls as r grows.
+  static int32_t MarkedScore(int32_t r, int32_t mark);
   // True for "NONE" and "FILL".
   static bool IsNoMove(std::string_view text);
   // The moves of Position after which the book has a move, each followed by one blank.

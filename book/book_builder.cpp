@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string_view>
@@ -18,18 +19,9 @@ namespace {
 
 constexpr int32_t MinSourceFrequency = 1;
 constexpr int32_t MaxSourceFrequency = 100;
-constexpr int NoMarkGiven = -1;
-constexpr int32_t NoFrequencyGiven = 0;
 
 // The book being built sits in the main book's place of its own store.
 constexpr int BuiltBook = MainBook;
-
-// One move of a source line: "e2e4", "e2e4!", "e2e4?!/5", "e2e4/40".
-struct TSourceMove {
-  std::string Move;
-  int Mark = NoMarkGiven;
-  int32_t Frequency = NoFrequencyGiven;
-};
 
 std::string_view Trim(std::string_view s) {
   size_t b = s.find_first_not_of(" \t\r\n");
@@ -66,7 +58,7 @@ std::string ParseFrequency(std::string_view text, int32_t& frequency) {
   return "";
 }
 
-std::string ParseSourceMove(std::string_view token, TSourceMove& parsed) {
+std::string ParseSourceMove(std::string_view token, TSourceStep& parsed) {
   if (token.size() < 4) return "bad move '" + std::string(token) + "'";
   parsed.Move = token.substr(0, 4);
   std::string_view rest = token.substr(4);
@@ -105,24 +97,13 @@ bool HasEntry(const TBook& book, const std::string& key, const std::string& move
   return false;
 }
 
-// Records one move of a variation in the position before it and plays it.
-std::string AddSourceMove(TBook& book, std::string_view token) {
-  TSourceMove parsed;
-  if (std::string error = ParseSourceMove(token, parsed); !error.empty()) return error;
-  const std::string key = PositionToText();
-  if (std::string error = PlaySourceMove(parsed.Move); !error.empty()) return error;
-  if (!HasEntry(book, key, parsed.Move)) {
-    if (std::string error = book.AddMove(BuiltBook, key, parsed.Move); !error.empty()) return error;
+// Records one move of a variation in the position before it.
+std::string AddSourceMove(TBook& book, const TSourceStep& step) {
+  if (!HasEntry(book, step.Key, step.Move)) {
+    if (std::string error = book.AddMove(BuiltBook, step.Key, step.Move); !error.empty()) return error;
   }
-  if (parsed.Mark != NoMarkGiven) book.SetMark(BuiltBook, key, parsed.Move, parsed.Mark);
-  if (parsed.Frequency != NoFrequencyGiven) SetFrequency(book, key, parsed.Move, parsed.Frequency);
-  return "";
-}
-
-std::string AddVariation(TBook& book, std::string_view content) {
-  std::istringstream in{std::string(content)};
-  for (std::string token; in >> token;)
-    if (std::string error = AddSourceMove(book, token); !error.empty()) return error;
+  if (step.Mark != NoMarkGiven) book.SetMark(BuiltBook, step.Key, step.Move, step.Mark);
+  if (step.Frequency != NoFrequencyGiven) SetFrequency(book, step.Key, step.Move, step.Frequency);
   return "";
 }
 
@@ -140,20 +121,23 @@ std::string AddComment(TBook& book, std::string_view content) {
   return book.SetComment(PositionToText(), text);
 }
 
-using LineReader = std::string (*)(TBook& book, std::string_view content);
-
-// Feeds every line of a source that is not blank or a comment, each from the start position.
-std::string ReadSource(const std::string& path, TBook& book, LineReader addLine) {
+// Feeds every line of a source that is not blank or a comment, each from the start position,
+// with the line's trailing comment.
+template <class LineReader>
+std::string ReadSource(const std::string& path, LineReader addLine) {
   std::ifstream in(path);
   if (!in) return path + ": cannot open";
   std::string error;
   int number = 0;
   for (std::string line; error.empty() && std::getline(in, line);) {
     ++number;
-    std::string_view content = Trim(WithoutComment(line));
+    std::string_view content = WithoutComment(line);
+    std::string_view comment = std::string_view(line).substr(content.size());
+    if (!comment.empty()) comment = Trim(comment.substr(1));
+    content = Trim(content);
     if (content.empty()) continue;
     SetStartPosition();
-    error = addLine(book, content);
+    error = addLine(content, comment, number);
     if (!error.empty()) error = path + ":" + std::to_string(number) + ": " + error;
   }
   SetStartPosition();
@@ -163,15 +147,33 @@ std::string ReadSource(const std::string& path, TBook& book, LineReader addLine)
 std::string ReadBookSource(const std::string& sourcePath, const std::string& bookPath, TBook& book) {
   book.ClearBook(BuiltBook);
   book.SetFileName(BuiltBook, bookPath);
-  return ReadSource(sourcePath, book, AddVariation);
+  return WalkBookSource(sourcePath, [&](const TSourceStep& step) { return AddSourceMove(book, step); });
 }
 
 std::string ReadCommentsSource(const std::string& sourcePath, const std::string& commentsPath, TBook& book) {
   book.SetCommentsFileName(commentsPath);
-  return ReadSource(sourcePath, book, AddComment);
+  return ReadSource(sourcePath, [&](std::string_view content, std::string_view, int) { return AddComment(book, content); });
 }
 
 }  // namespace
+
+std::string WalkBookSource(const std::string& sourcePath, const std::function<std::string(const TSourceStep&)>& visit) {
+  return ReadSource(sourcePath, [&](std::string_view content, std::string_view comment, int number) {
+    std::istringstream in{std::string(content)};
+    std::vector<std::string> tokens{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+    for (size_t i = 0; i < tokens.size(); ++i) {
+      TSourceStep step;
+      if (std::string error = ParseSourceMove(tokens[i], step); !error.empty()) return error;
+      step.Line = number;
+      step.Key = PositionToText();
+      step.Index = static_cast<int>(i);
+      step.Kept = step.Mark == BadMark && comment.substr(0, KeptCommentTag.size()) == KeptCommentTag;
+      if (std::string error = visit(step); !error.empty()) return error;
+      if (std::string error = PlaySourceMove(step.Move); !error.empty()) return error;
+    }
+    return std::string();
+  });
+}
 
 std::string BuildBookFile(const std::string& sourcePath, const std::string& bookPath, int& entries) {
   TBook book;

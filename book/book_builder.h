@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvanth {
@@ -15,6 +18,10 @@ namespace morvanth {
 // and a "#" after a blank starts a trailing comment.
 // Comments source (Comments.txt): "<moves from the start> | <text>", at most 255 ASCII characters.
 //
+// A line whose trailing comment starts with "kept:" keeps the entries it marks "?" on purpose,
+// though the choice never picks them: a mistake kept in the book for its refutation. The rest of
+// the comment says why.
+//
 // Every move is played on the global Position; a move that is not legal, a promotion or a
 // malformed token is refused with "<file>:<line>: <reason>". The builders leave the start
 // position set up.
@@ -24,6 +31,25 @@ constexpr const char* ShippedBookNames[] = {"MainBook", "GuideBook", "Broad",  "
                                            "Hypermodern", "Fighter", "Gambit", "Unusual"};
 constexpr const char* CommentsSourceName = "Comments.txt";
 constexpr const char* CommentsFileLeaf = "Comments.eng";
+
+constexpr int NoMarkGiven = -1;
+constexpr int32_t NoFrequencyGiven = 0;
+constexpr std::string_view KeptCommentTag = "kept:";
+
+// One move token of a book source, met on the position it is played in.
+struct TSourceStep {
+  int Line = 0;
+  int Index = 0;  // of the token on its line, from 0
+  std::string Key;  // the position text before the move
+  std::string Move;
+  int Mark = NoMarkGiven;
+  int32_t Frequency = NoFrequencyGiven;
+  bool Kept = false;  // marked "?" on a line that keeps it on purpose
+};
+
+// Calls visit for every move token of a book source in file order, with Position set up before
+// the move, then plays it. Stops at the first error, of the source or of visit.
+std::string WalkBookSource(const std::string& sourcePath, const std::function<std::string(const TSourceStep&)>& visit);
 
 // Builds one book file; on success `entries` is the number of entries written.
 std::string BuildBookFile(const std::string& sourcePath, const std::string& bookPath, int& entries);
