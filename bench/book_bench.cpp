@@ -115,7 +115,8 @@ int main() {
   double sortedUs = 0, unsortedUs = 0;
   std::vector<std::string> a = TimeChoices(sorted, games, sortedUs);
   std::vector<std::string> b = TimeChoices(unsorted, games, unsortedUs);
-  size_t moves = static_cast<size_t>(std::count_if(a.begin(), a.end(), [](const std::string& s) { return !TBook::IsNoMove(s); }));
+  size_t moves =
+      static_cast<size_t>(std::count_if(a.begin(), a.end(), [](const std::string& s) { return !TBook::IsNoMove(s); }));
   std::printf("book: %zu entries, %zu games, %zu ChooseMove calls, %zu gave a move\n", sorted.Entries(MainBook).size(),
               games.size(), a.size(), moves);
   std::printf("ChooseMove, sorted store (binary search): %.2f us/call\n", sortedUs);

@@ -28,9 +28,8 @@ void TBook::ForEachWithKey(const TStore& store, std::string_view key, Visit visi
   const std::vector<TBookRecord>& e = store.Entries;
   if (store.Sorted) {
     // In store order the entries of one key form one run; start at its first entry.
-    auto it = std::lower_bound(e.begin(), e.end(), key, [](const TBookRecord& r, std::string_view k) {
-      return CompareText(KeyText(r), k) < 0;
-    });
+    auto it = std::lower_bound(e.begin(), e.end(), key,
+                               [](const TBookRecord& r, std::string_view k) { return CompareText(KeyText(r), k) < 0; });
     for (; it != e.end() && KeyText(*it) == key; ++it)
       if (!visit(static_cast<int>(it - e.begin()))) return;
     return;

@@ -152,7 +152,8 @@ std::string ReadBookSource(const std::string& sourcePath, const std::string& boo
 
 std::string ReadCommentsSource(const std::string& sourcePath, const std::string& commentsPath, TBook& book) {
   book.SetCommentsFileName(commentsPath);
-  return ReadSource(sourcePath, [&](std::string_view content, std::string_view, int) { return AddComment(book, content); });
+  return ReadSource(sourcePath,
+                    [&](std::string_view content, std::string_view, int) { return AddComment(book, content); });
 }
 
 }  // namespace
@@ -212,7 +213,8 @@ std::string BuildShippedBooks(const std::string& sourceDir, const std::string& o
   std::unique_ptr<TBook> comments;
   if (fs::exists(src / CommentsSourceName, ec)) {
     comments = std::make_unique<TBook>();
-    std::string error = ReadCommentsSource((src / CommentsSourceName).string(), (out / CommentsFileLeaf).string(), *comments);
+    std::string error =
+        ReadCommentsSource((src / CommentsSourceName).string(), (out / CommentsFileLeaf).string(), *comments);
     if (!error.empty()) return error;
   } else {
     skipped.push_back(std::string(CommentsFileLeaf) + ": not built, no source " + CommentsSourceName);

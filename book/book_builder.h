@@ -27,8 +27,8 @@ namespace morvanth {
 // position set up.
 
 // The shipped books: data/books/<Name>.qvb from book/lines/<Name>.txt.
-constexpr const char* ShippedBookNames[] = {"MainBook", "GuideBook", "Broad",  "Solid",
-                                           "Hypermodern", "Fighter", "Gambit", "Unusual"};
+constexpr const char* ShippedBookNames[] = {"MainBook",    "GuideBook", "Broad",  "Solid",
+                                            "Hypermodern", "Fighter",   "Gambit", "Unusual"};
 constexpr const char* CommentsSourceName = "Comments.txt";
 constexpr const char* CommentsFileLeaf = "Comments.eng";
 
@@ -39,7 +39,7 @@ constexpr std::string_view KeptCommentTag = "kept:";
 // One move token of a book source, met on the position it is played in.
 struct TSourceStep {
   int Line = 0;
-  int Index = 0;  // of the token on its line, from 0
+  int Index = 0;    // of the token on its line, from 0
   std::string Key;  // the position text before the move
   std::string Move;
   int Mark = NoMarkGiven;

@@ -11,11 +11,11 @@ namespace morvanth {
 // The mark codes of book entries.
 enum BookMark : int32_t {
   NoMark = 0,
-  BadMark = 1,        // "?"
-  FineMark = 2,       // "!?"
-  GreatMark = 3,      // "!"
-  DubiousMark = 4,    // "?!"
-  FinalMark = 5,      // the line ends here in the editor's tests
+  BadMark = 1,      // "?"
+  FineMark = 2,     // "!?"
+  GreatMark = 3,    // "!"
+  DubiousMark = 4,  // "?!"
+  FinalMark = 5,    // the line ends here in the editor's tests
 };
 
 // How a mark is written: in the editor's grid, and in the book line sources after a move.
@@ -26,12 +26,8 @@ struct TMarkName {
 };
 
 constexpr TMarkName MarkNames[] = {
-    {NoMark, "", ""},
-    {BadMark, "?", "?"},
-    {FineMark, "!?", "!?"},
-    {GreatMark, "!", "!"},
-    {DubiousMark, "?!", "?!"},
-    {FinalMark, "END", "$"},
+    {NoMark, "", ""},      {BadMark, "?", "?"},       {FineMark, "!?", "!?"},
+    {GreatMark, "!", "!"}, {DubiousMark, "?!", "?!"}, {FinalMark, "END", "$"},
 };
 
 // The grid text of a mark code; unknown codes show nothing.
@@ -45,8 +41,7 @@ constexpr const char* MarkGridText(int32_t code) {
 // entry) and the mark.
 inline std::array<std::string, 3> BookGridRow(const TBookRecord& entry) {
   return {std::string(MoveText(entry)),
-          entry.Frequency == DeletedFrequency ? "deleted" : std::to_string(entry.Frequency),
-          MarkGridText(entry.Mark)};
+          entry.Frequency == DeletedFrequency ? "deleted" : std::to_string(entry.Frequency), MarkGridText(entry.Mark)};
 }
 
 }  // namespace morvanth

@@ -20,14 +20,9 @@ struct TBookStyle {
 };
 
 inline constexpr TBookStyle BookStyles[] = {
-    {"Book off", nullptr, 100},
-    {"Normal", "books/MainBook.qvb", 0},
-    {"Broad", "books/Broad.qvb", 0},
-    {"Solid", "books/Solid.qvb", 0},
-    {"Hypermodern", "books/Hypermodern.qvb", 0},
-    {"Fighter", "books/Fighter.qvb", 0},
-    {"Gambit", "books/Gambit.qvb", 0},
-    {"Unusual", "books/Unusual.qvb", 0},
+    {"Book off", nullptr, 100},        {"Normal", "books/MainBook.qvb", 0},         {"Broad", "books/Broad.qvb", 0},
+    {"Solid", "books/Solid.qvb", 0},   {"Hypermodern", "books/Hypermodern.qvb", 0}, {"Fighter", "books/Fighter.qvb", 0},
+    {"Gambit", "books/Gambit.qvb", 0}, {"Unusual", "books/Unusual.qvb", 0},
 };
 
 // The style of that name, or null.

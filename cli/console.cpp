@@ -53,7 +53,8 @@ bool RunConsoleLine(const std::string& rawLine, std::ostream& out) {
     out << "help\nquit\n";
     return true;
   }
-  const auto command = std::find_if(Table().begin(), Table().end(), [&name](const ConsoleCommand& c) { return c.Name == name; });
+  const auto command =
+      std::find_if(Table().begin(), Table().end(), [&name](const ConsoleCommand& c) { return c.Name == name; });
   const bool toGame = command == Table().end() || (command->GameKeyword && CommandKeywordCount(line) > 1);
   if (!toGame) {
     command->Run(args, out);

@@ -31,8 +31,7 @@ void EvalRawCommand(const std::string&, std::ostream& out) { out << Eval->Evalua
 
 const bool registered = RegisterConsoleCommands({
     {"eval", "eval              the evaluation report, the program playing the side to move", EvalCommand},
-    {"evalraw", "evalraw           the static score from the side to move's view (cache bypassed)",
-     EvalRawCommand},
+    {"evalraw", "evalraw           the static score from the side to move's view (cache bypassed)", EvalRawCommand},
 });
 
 }  // namespace

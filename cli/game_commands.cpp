@@ -11,10 +11,10 @@
 #include "cli/console_platform.h"
 #include "game/commands.h"
 #include "game/gameflow.h"
-#include "platform/panes.h"
 #include "game/pgn.h"
 #include "game/pgn_load.h"
 #include "game/textnumbers.h"
+#include "platform/panes.h"
 #include "platform/random.h"
 #include "platform/replace_file.h"
 #include "position/position.h"
@@ -114,17 +114,20 @@ ConsoleCommand Step(const char* name, const char* usage, void (*button)()) {
 const bool registered = [] {
   SetConsoleFallback(GameLine);
   return RegisterConsoleCommands({
-      Step("compute", "compute           the engine moves now, also at ply 2 where \"go\" is ignored (\"Think\")", ThinkNow),
+      Step("compute", "compute           the engine moves now, also at ply 2 where \"go\" is ignored (\"Think\")",
+           ThinkNow),
       Step("back", "back              one ply back, with the clock and the game pane (\"Undo move\")", StepBack),
       Step("undoall", "undoall           back to the start of the game (\"Undo all moves\")", StepBackAll),
       Step("redo", "redo              one ply forward (\"Redo move\")", StepForward),
       Step("redoall", "redoall           forward to the last move played (\"Redo all moves\")", StepForwardAll),
-      {"pgn", "pgn               the game as PGN text", [](const std::string&, std::ostream& out) { out << GamePgn(); }},
+      {"pgn", "pgn               the game as PGN text",
+       [](const std::string&, std::ostream& out) { out << GamePgn(); }},
       {"savepgn", "savepgn FILE      the game as PGN text into FILE", SavePgnCommand},
       {"loadpgn", "loadpgn FILE [N]  game N (1 by default) of a PGN file becomes the game", LoadPgnCommand},
       {"seed", "seed N            seed the random generator (book choices)", SeedCommand},
-      {"board", "board             the board; any other line is a game command: e2e4, e7e8n, go, new, stop,\n"
-                "                  undo, sd N, st N, level 0 T I, level M T 0, list, stest, quit",
+      {"board",
+       "board             the board; any other line is a game command: e2e4, e7e8n, go, new, stop,\n"
+       "                  undo, sd N, st N, level 0 T I, level M T 0, list, stest, quit",
        [](const std::string&, std::ostream& out) { PrintBoard(out); }},
   });
 }();

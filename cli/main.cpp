@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 // `folder` is `root` or lies below it.
 bool IsWithin(const fs::path& folder, const fs::path& root) {
   std::error_code ignored;
-  const fs::path relative = fs::weakly_canonical(folder, ignored).lexically_relative(fs::weakly_canonical(root, ignored));
+  const fs::path relative =
+      fs::weakly_canonical(folder, ignored).lexically_relative(fs::weakly_canonical(root, ignored));
   return !relative.empty() && *relative.begin() != "..";
 }
 

@@ -5,13 +5,13 @@
 #include <sstream>
 
 #include "game/gameflow.h"
-#include "platform/panes.h"
 #include "game/search_line.h"
 #include "game/textnumbers.h"
 #include "game/timecontrol.h"
+#include "platform/panes.h"
 #include "position/makemove.h"
-#include "position/movetext.h"
 #include "position/movegen.h"
+#include "position/movetext.h"
 #include "search/search.h"
 #include "search/stat.h"
 #include "search/transtable.h"
@@ -34,9 +34,7 @@ TMove FirstLegalMove() {
 
 }  // namespace
 
-TProtocolPlatform::TProtocolPlatform(TInputLines& input) : input_(input), previous_(Platform()) {
-  SetPlatform(this);
-}
+TProtocolPlatform::TProtocolPlatform(TInputLines& input) : input_(input), previous_(Platform()) { SetPlatform(this); }
 
 TProtocolPlatform::~TProtocolPlatform() { SetPlatform(&previous_); }
 
@@ -119,8 +117,9 @@ std::string TProtocolPlatform::EngineTurn(const TTurnLimits& limits) {
   const TMove fallback = FirstLegalMove();
   if (fallback.IsEmpty()) return "";
   const std::string text = ProtocolMoveText(fallback);
-  const std::string reason = stopped ? "the search was stopped before its first move was searched"
-                                     : "the engine's turn gave no legal move (best move " + MoveToText(RootBestMove) + ")";
+  const std::string reason = stopped
+                                 ? "the search was stopped before its first move was searched"
+                                 : "the engine's turn gave no legal move (best move " + MoveToText(RootBestMove) + ")";
   if (OnMessage) OnMessage(reason + "; " + text + " instead");
   PlayProtocolMove(text);
   return text;

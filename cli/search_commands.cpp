@@ -43,7 +43,9 @@ void BenchCommand(const std::string& args, std::ostream& out) {
   int32_t depth = DefaultBenchDepth;
   if (!ReadOptionalNumber(args, depth, out)) return;
   if (depth < 1 || depth > MaxSearchDepth) return PrintError(out, "expected a depth from 1 to 36");
-  TBenchTotal total = RunBench(depth, [&out](const TBenchLine& line) { out << BenchLineText(line) << '\n' << std::flush; });
+  TBenchTotal total =
+      RunBench(depth, [&out](const TBenchLine& line) { out << BenchLineText(line) << '\n'
+                                                           << std::flush; });
   out << BenchTotalText(total) << '\n';
 }
 

@@ -37,17 +37,21 @@ struct TPersonalityOption {
   int32_t* Value;
 };
 const TPersonalityOption PersonalityOptions[] = {
-    {"Aggression", &AGGRESSION},         {"Caution", &CAUTION},
-    {"Freedom", &FREEDOM},               {"Restraint", &RESTRAINT},
-    {"MyPawnShield", &MY_PAWN_SHIELD},   {"OppoPawnShield", &OPPO_PAWN_SHIELD},
+    {"Aggression", &AGGRESSION},
+    {"Caution", &CAUTION},
+    {"Freedom", &FREEDOM},
+    {"Restraint", &RESTRAINT},
+    {"MyPawnShield", &MY_PAWN_SHIELD},
+    {"OppoPawnShield", &OPPO_PAWN_SHIELD},
 };
 
 // The playing-style option's value that applies no style file: the settings as read at start.
 constexpr const char* NoPlayingStyle = "none";
 
 bool SameName(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
 }
 
 std::string Lower(std::string text) {
@@ -129,8 +133,8 @@ class TUciSession {
     SendLine(out_, "id author the Morvanth team");
     SendLine(out_, std::string("option name OwnBook type check default ") + (ownBook_ ? "true" : "false"));
     for (const TPersonalityOption& o : PersonalityOptions)
-      SendLine(out_, std::string("option name ") + o.Name + " type spin default " + std::to_string(*o.Value) +
-                         " min " + std::to_string(PersonalityMin) + " max " + std::to_string(PersonalityMax));
+      SendLine(out_, std::string("option name ") + o.Name + " type spin default " + std::to_string(*o.Value) + " min " +
+                         std::to_string(PersonalityMin) + " max " + std::to_string(PersonalityMax));
     std::string styles = std::string("option name PlayingStyle type combo default ") +
                          (PlayingStyleTick ? Lower(PlayingStyleTick->Name) : NoPlayingStyle) + " var " + NoPlayingStyle;
     for (const TPlayingStyle& s : PlayingStyles) styles += " var " + Lower(s.Name);
@@ -152,7 +156,8 @@ class TUciSession {
     const size_t nameAt = line.find(" name ");
     if (nameAt == std::string::npos) return;
     const size_t valueAt = line.find(" value ", nameAt);
-    const std::string name = line.substr(nameAt + 6, valueAt == std::string::npos ? std::string::npos : valueAt - nameAt - 6);
+    const std::string name =
+        line.substr(nameAt + 6, valueAt == std::string::npos ? std::string::npos : valueAt - nameAt - 6);
     const std::string value = valueAt == std::string::npos ? "" : line.substr(valueAt + 7);
     if (SameName(name, "OwnBook")) {
       ownBook_ = SameName(value, "true");

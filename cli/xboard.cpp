@@ -351,12 +351,9 @@ class TXboardSession {
     auto holds = [&](TGameEnd end) { return std::find(ends.begin(), ends.end(), end) != ends.end(); };
     if (holds(TGameEnd::Checkmate))
       SendLine(out_, Position.SideToMove == White ? "0-1 {Black mates}" : "1-0 {White mates}");
-    else if (holds(TGameEnd::Stalemate))
-      SendLine(out_, "1/2-1/2 {Stalemate}");
-    else if (Position.HalfmoveClock >= FiftyMovePlies)
-      SendLine(out_, "1/2-1/2 {50 move rule}");
-    else
-      return false;
+    else if (holds(TGameEnd::Stalemate)) SendLine(out_, "1/2-1/2 {Stalemate}");
+    else if (Position.HalfmoveClock >= FiftyMovePlies) SendLine(out_, "1/2-1/2 {50 move rule}");
+    else return false;
     return true;
   }
 

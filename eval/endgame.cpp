@@ -64,7 +64,8 @@ int TEval::EndgameClass() const {
     if ((b[WhitePawns] == 1 && b[BlackPawns] == 0 && wb == 1) || (b[BlackPawns] == 1 && b[WhitePawns] == 0 && bb == 1))
       cls = 7;
   }
-  if (wm == -14 && bm == -14 && b[WhiteRooks] == 1 && b[BlackRooks] == 1) cls = b[WhitePawns] + b[BlackPawns] == 1 ? 6 : 8;
+  if (wm == -14 && bm == -14 && b[WhiteRooks] == 1 && b[BlackRooks] == 1)
+    cls = b[WhitePawns] + b[BlackPawns] == 1 ? 6 : 8;
   return cls;
 }
 
@@ -121,8 +122,7 @@ template <int C>
 bool TEval::LoneMinorCannotWin(int32_t total) const {
   using S = TSide<C>;
   if (S::Count(Pawn) != 0 || S::Material() != -15) return false;
-  return S::Sign * total > 0 ||
-         (S::EnemyCount(Pawn) == 0 && S::EnemyMaterial() == -14 && S::EnemyCount(Knight) == 2);
+  return S::Sign * total > 0 || (S::EnemyCount(Pawn) == 0 && S::EnemyMaterial() == -14 && S::EnemyCount(Knight) == 2);
 }
 
 // King and rook pawns against the king in front of them.

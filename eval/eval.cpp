@@ -22,9 +22,20 @@ namespace {
 
 bool IsKingZoneStep(int diff, bool up) {
   switch (diff) {
-    case 1: case -1: case 15: case -15: case 16: case -16: case 17: case -17: return true;
-    case 31: case 32: case 33: return up;
-    case -31: case -32: case -33: return !up;
+    case 1:
+    case -1:
+    case 15:
+    case -15:
+    case 16:
+    case -16:
+    case 17:
+    case -17: return true;
+    case 31:
+    case 32:
+    case 33: return up;
+    case -31:
+    case -32:
+    case -33: return !up;
     default: return false;
   }
 }
@@ -68,7 +79,8 @@ void TEval::ResetScratch() {
 
 int32_t TEval::AttackValue(int32_t attackers, int32_t pressure) {
   switch (attackers) {
-    case 0: case 1: return 0;
+    case 0:
+    case 1: return 0;
     case 2: return pressure;
     case 3: return 2 * pressure;
     case 4: return 4 * pressure;

@@ -59,46 +59,66 @@ class TEval {
   // --- Pawn structure (cached pass) ---
   int32_t EvaluatePawnStructure();
   int32_t EvaluatePawnStructure(uint32_t pawnKey);  // with the position's PawnHashKey already known
-  template <int C> int32_t PawnTerm(int sq);
+  template <int C>
+  int32_t PawnTerm(int sq);
   int32_t PawnBaseValue(int sq) const;
-  template <int C> bool IsPassedPawn(int sq) const;
-  template <int C> int32_t PassedPawnValue(int sq);
-  template <int C> bool IsWeakPawn(int sq) const;
-  template <int C> int32_t WeakPawnValue(int sq) const;
-  template <int C> int32_t Shelter(int kingSq) const;
+  template <int C>
+  bool IsPassedPawn(int sq) const;
+  template <int C>
+  int32_t PassedPawnValue(int sq);
+  template <int C>
+  bool IsWeakPawn(int sq) const;
+  template <int C>
+  int32_t WeakPawnValue(int sq) const;
+  template <int C>
+  int32_t Shelter(int kingSq) const;
   int32_t DoubledPawns() const;
   // P_RUNNING for the side whose fastest runner is at least two moves quicker (pawn endings).
   int32_t PawnRace() const;
   // The uncached pawn-placement patterns of one pawn (adds to the side's threats).
-  template <int C> int32_t PawnPlacement(int sq);
+  template <int C>
+  int32_t PawnPlacement(int sq);
   // The same for all pawns of colour C (PawnSquares).
-  template <int C> int32_t PawnPlacements();
+  template <int C>
+  int32_t PawnPlacements();
 
   // --- Pieces: each returns the piece's own value and adds to the scratch totals ---
-  template <int C> int32_t KnightTerm(int sq);
-  template <int C> int32_t BishopTerm(int sq);
-  template <int C> int32_t RookTerm(int sq);
-  template <int C> int32_t QueenTerm(int sq);
-  template <int C> int32_t KingTerm(int sq);
-  template <int C> int32_t KnightOutpostBonus(int sq) const;
+  template <int C>
+  int32_t KnightTerm(int sq);
+  template <int C>
+  int32_t BishopTerm(int sq);
+  template <int C>
+  int32_t RookTerm(int sq);
+  template <int C>
+  int32_t QueenTerm(int sq);
+  template <int C>
+  int32_t KingTerm(int sq);
+  template <int C>
+  int32_t KnightOutpostBonus(int sq) const;
   // Can one move of an enemy pawn attack a piece of colour C on sq?
-  template <int C> bool IsPawnAttackable(int sq) const;
+  template <int C>
+  bool IsPawnAttackable(int sq) const;
   // The king-zone ray scan from sq along step; adds weight to the side's pressure for every zone
   // square it reaches and returns whether it reached one.
-  template <int C> bool ZoneRayScan(int sq, int step, int32_t weight);
+  template <int C>
+  bool ZoneRayScan(int sq, int step, int32_t weight);
   // The zone squares on the ray from sq along step up to the board's edge (eval/zone_scan.h): none
   // means the king-zone ray scan of that ray finds nothing.
-  template <int C> inline uint64_t ZoneAhead(int sq, int step) const;
+  template <int C>
+  inline uint64_t ZoneAhead(int sq, int step) const;
   // ZoneRayScan, skipped for a ray that never meets the zone (what the piece terms call).
-  template <int C> inline bool ZoneRayHit(int sq, int step, int32_t weight);
+  template <int C>
+  inline bool ZoneRayHit(int sq, int step, int32_t weight);
 
   // --- Endgame rules ---
   int EndgameClass() const;
   bool IsDrawishEnding(int32_t total) const;
   // The rook endings that stay drawn although C is ahead (pawn on the rook's file's 7th rank).
-  template <int C> bool RookEndingSetUp() const;
+  template <int C>
+  bool RookEndingSetUp() const;
   // Bishop and rook pawn whose queening corner the bishop does not control, enemy king in front.
-  template <int C> bool BishopPawnSetUp(int32_t total) const;
+  template <int C>
+  bool BishopPawnSetUp(int32_t total) const;
   // Class scaling and the draw rules; total is White's view.
   int32_t ApplyEndgameRules(int32_t total) const;
 
@@ -128,11 +148,10 @@ class TEval {
 
   // 7. Integer parameters (defaults and editor ranges: eval/parameters.h).
   int32_t Q_VALUE, P_VALUE_N, R_VALUE, P_VALUE_DE, B_VALUE, P_VALUE_AH, N_VALUE, EVAL_GRAIN, TEMPO,
-      IMBALANCE_CORRECTION, P_DOUBLE, P_PROTECTS_K, P_WEAK, P_DESERTED_K, P_BLOCKED_DE, P_RUNNING,
-      KNIGHT_MOB_UNIT, KNIGHT_TRAPPED, KNIGHT_HINDERS_C, KNIGHT_UNSAFE, B_PAIR, B_TRAP_A7, B_PINS,
-      B_TRAP_A6, B_NO_FIANCH, B_CENT_MISS, B_UNSAFE, R_OPEN, R_PRESS_K, R_HALF, R_PAIR, Q_DIST_K,
-      Q_EARLY, K_UNCASTLED, K_COLOR_WEAK, K_BLOCK_R, N_ATTACKS_K, B_ATTACKS_K, R_ATTACKS_K,
-      Q_ATTACKS_K;
+      IMBALANCE_CORRECTION, P_DOUBLE, P_PROTECTS_K, P_WEAK, P_DESERTED_K, P_BLOCKED_DE, P_RUNNING, KNIGHT_MOB_UNIT,
+      KNIGHT_TRAPPED, KNIGHT_HINDERS_C, KNIGHT_UNSAFE, B_PAIR, B_TRAP_A7, B_PINS, B_TRAP_A6, B_NO_FIANCH, B_CENT_MISS,
+      B_UNSAFE, R_OPEN, R_PRESS_K, R_HALF, R_PAIR, Q_DIST_K, Q_EARLY, K_UNCASTLED, K_COLOR_WEAK, K_BLOCK_R, N_ATTACKS_K,
+      B_ATTACKS_K, R_ATTACKS_K, Q_ATTACKS_K;
 
   // 8. Switches, 0 off and 1 on ("ADVANCED PAWN STRUCT" and "SCALE MATERIAL" in the settings).
   uint8_t COMBINATIONS, OUTPOSTS, ADVANCED_PAWN_STRUCT, SCALE_MATERIAL;
@@ -150,36 +169,73 @@ class TEval {
   uint8_t PromotedPieces[2];
 
   // The colour's scratch totals.
-  template <int C> int32_t& Attackers() { return C == White ? WhiteAttackers : BlackAttackers; }
-  template <int C> int32_t& Pressure() { return C == White ? WhitePressure : BlackPressure; }
-  template <int C> int32_t& Mobility() { return C == White ? WhiteMobility : BlackMobility; }
-  template <int C> int32_t& Threats() { return C == White ? WhiteThreats : BlackThreats; }
-  template <int C> int32_t& Blockages() { return C == White ? WhiteBlockages : BlackBlockages; }
-  template <int C> int32_t& Runner() { return C == White ? WhiteRunner : BlackRunner; }
-  template <int C> bool& RookContact() { return C == White ? WhiteRookContact : BlackRookContact; }
+  template <int C>
+  int32_t& Attackers() {
+    return C == White ? WhiteAttackers : BlackAttackers;
+  }
+  template <int C>
+  int32_t& Pressure() {
+    return C == White ? WhitePressure : BlackPressure;
+  }
+  template <int C>
+  int32_t& Mobility() {
+    return C == White ? WhiteMobility : BlackMobility;
+  }
+  template <int C>
+  int32_t& Threats() {
+    return C == White ? WhiteThreats : BlackThreats;
+  }
+  template <int C>
+  int32_t& Blockages() {
+    return C == White ? WhiteBlockages : BlackBlockages;
+  }
+  template <int C>
+  int32_t& Runner() {
+    return C == White ? WhiteRunner : BlackRunner;
+  }
+  template <int C>
+  bool& RookContact() {
+    return C == White ? WhiteRookContact : BlackRookContact;
+  }
 
  private:
   void ResetScratch();
   // The term of piece `number`, a piece of `kind` while it is on the board.
-  template <int C> int32_t PieceTerm(int number, int kind);
+  template <int C>
+  int32_t PieceTerm(int number, int kind);
   // The terms of all pieces of colour C.
-  template <int C> int32_t PieceTerms();
-  template <int C> int32_t PawnStorm(int sq) const;
-  template <int C> int32_t CentrePattern(int sq) const;
-  template <int C> int32_t SpoiledFianchetto(int sq) const;
+  template <int C>
+  int32_t PieceTerms();
+  template <int C>
+  int32_t PawnStorm(int sq) const;
+  template <int C>
+  int32_t CentrePattern(int sq) const;
+  template <int C>
+  int32_t SpoiledFianchetto(int sq) const;
   // Adds the threats of pawns of colour C on the enemy pieces among `attacked`.
-  template <int C> void AddPawnThreats(uint64_t attacked);
+  template <int C>
+  void AddPawnThreats(uint64_t attacked);
   // The placement pattern of a pawn on one of the pattern squares.
-  template <int C> int32_t PlacementPattern(int sq) const;
-  template <int C> bool KnightScan(int sq);
-  template <int C> int32_t BishopRay(int sq, int step);
-  template <int C> int32_t BishopSquareValue(int sq, int32_t v);
-  template <int C> int32_t RookRay(int sq, int step);
-  template <int C> bool IsRookShutIn(int sq) const;
-  template <int C> int32_t ScaleRookEnding(int32_t total) const;
-  template <int C> bool LoneMinorCannotWin(int32_t total) const;
-  template <int C> bool RookPawnsAgainstCorneredKing() const;
-  template <int C> bool WrongBishopPawns(int32_t total) const;
+  template <int C>
+  int32_t PlacementPattern(int sq) const;
+  template <int C>
+  bool KnightScan(int sq);
+  template <int C>
+  int32_t BishopRay(int sq, int step);
+  template <int C>
+  int32_t BishopSquareValue(int sq, int32_t v);
+  template <int C>
+  int32_t RookRay(int sq, int step);
+  template <int C>
+  bool IsRookShutIn(int sq) const;
+  template <int C>
+  int32_t ScaleRookEnding(int32_t total) const;
+  template <int C>
+  bool LoneMinorCannotWin(int32_t total) const;
+  template <int C>
+  bool RookPawnsAgainstCorneredKing() const;
+  template <int C>
+  bool WrongBishopPawns(int32_t total) const;
 };
 
 // The program's evaluation, created at start-up (see the engine singletons).

@@ -15,16 +15,16 @@ enum class EditorControl : uint8_t { None, SpinEdit, TrackBar, CheckBox };
 // the six personality percentages. The settings reader and writer, the evaluation editor and
 // TEval's constructor all work from the one table of these.
 struct TEvalParameter {
-  const char* Name;          // the evaluation's name ("KNIGHT_UNSAFE", "SCALE MATERIAL")
-  const char* Key;           // settings-file key; nullptr when the file does not keep it
-  const char* AliasKey;      // a second key the reader accepts for it, or nullptr
-  int32_t TEval::*Integer;   // exactly one of these three is set
+  const char* Name;         // the evaluation's name ("KNIGHT_UNSAFE", "SCALE MATERIAL")
+  const char* Key;          // settings-file key; nullptr when the file does not keep it
+  const char* AliasKey;     // a second key the reader accepts for it, or nullptr
+  int32_t TEval::*Integer;  // exactly one of these three is set
   uint8_t TEval::*Switch;
   int32_t* Personality;
-  int32_t Default;           // switches: 0 off, 1 on
+  int32_t Default;  // switches: 0 off, 1 on
   EditorControl Control;
-  const char* ControlName;   // the editor's control, nullptr when it has none
-  bool Bounded;              // false: a spin edit without limits
+  const char* ControlName;  // the editor's control, nullptr when it has none
+  bool Bounded;             // false: a spin edit without limits
   int32_t Min, Max;
 
   bool IsSwitch() const { return Switch != nullptr; }

@@ -19,9 +19,11 @@ int32_t TEval::EvaluatePawnStructure(uint32_t key) {
   WhiteRunner = BlackRunner = 9;
   int32_t sum = 0;
   for (int n = 1; n <= 16; ++n)
-    if (const TPieceEntry& p = Position.Piece(n); p.PieceType == Pawn && p.Square != NoSquare) sum += PawnTerm<White>(p.Square);
+    if (const TPieceEntry& p = Position.Piece(n); p.PieceType == Pawn && p.Square != NoSquare)
+      sum += PawnTerm<White>(p.Square);
   for (int n = -16; n <= -1; ++n)
-    if (const TPieceEntry& p = Position.Piece(n); p.PieceType == Pawn && p.Square != NoSquare) sum -= PawnTerm<Black>(p.Square);
+    if (const TPieceEntry& p = Position.Piece(n); p.PieceType == Pawn && p.Square != NoSquare)
+      sum -= PawnTerm<Black>(p.Square);
   sum += DoubledPawns();
 
   // King shelter and placement count only while the opponent keeps attacking material.
@@ -43,16 +45,18 @@ int32_t TEval::EvaluatePawnStructure(uint32_t key) {
 
 int32_t TEval::PawnBaseValue(int sq) const {
   switch (FileOf(sq)) {
-    case 0: case 7: return P_VALUE_AH;
-    case 3: case 4: return P_VALUE_DE;
+    case 0:
+    case 7: return P_VALUE_AH;
+    case 3:
+    case 4: return P_VALUE_DE;
     default: return P_VALUE_N;
   }
 }
 
 template <int C>
 int32_t TEval::PawnTerm(int sq) {
-  return PassedPawnValue<C>(sq) + PawnTable.At(C, sq) + WeakPawnValue<C>(sq) + PawnBaseValue(sq) +
-         PawnStorm<C>(sq) + CentrePattern<C>(sq);
+  return PassedPawnValue<C>(sq) + PawnTable.At(C, sq) + WeakPawnValue<C>(sq) + PawnBaseValue(sq) + PawnStorm<C>(sq) +
+         CentrePattern<C>(sq);
 }
 
 // Pawns advance against the enemy king when the kings stand on opposite wings.
@@ -137,8 +141,7 @@ int32_t TEval::Shelter(int k) const {
   for (int side : {1, -1}) {
     if (S::IsOwn(Pawn, k + S::Up + side) || S::IsOwn(Pawn, k + 2 * S::Up + side) || S::IsOwn(Pawn, k + side))
       sum += P_PROTECTS_K;
-    else if (IsOnBoard(k + side) && PawnsOn(C, FileOf(k + side)) == 0)
-      sum += P_DESERTED_K;
+    else if (IsOnBoard(k + side) && PawnsOn(C, FileOf(k + side)) == 0) sum += P_DESERTED_K;
   }
   return sum * ShieldWeight<C>() / 100;
 }
@@ -219,7 +222,8 @@ int32_t TEval::PlacementPattern(int sq) const {
       return S::FoeAt(Pawn, C6) && S::FoeAt(Pawn, D5) && S::OwnAt(Pawn, D4) && PawnsOn(S::Them, 1) >= PawnsOn(C, 1)
                  ? -10
                  : 0;
-    case B3: case G3: return S::EnemyMaterial() >= -11 ? SpoiledFianchetto<C>(sq) : 0;
+    case B3:
+    case G3: return S::EnemyMaterial() >= -11 ? SpoiledFianchetto<C>(sq) : 0;
     default: return 0;
   }
 }

@@ -13,8 +13,8 @@ namespace {
 
 using std::to_string;
 
-constexpr const char* EndgameClassTexts[9] = {"",    "(pawns)", "(bishops)", "(opposite bishops)", "knights",
-                                              "(bishop vs knight)", "(KRPKR)", "", "(rook endgame)"};
+constexpr const char* EndgameClassTexts[9] = {
+    "", "(pawns)", "(bishops)", "(opposite bishops)", "knights", "(bishop vs knight)", "(KRPKR)", "", "(rook endgame)"};
 
 std::string AttackLine(const char* side, int32_t attackers, int32_t pressure, int32_t weight) {
   const int32_t value = TEval::AttackValue(attackers, pressure);
@@ -47,12 +47,11 @@ class TScratchGuard {
   }
 
  private:
-  static constexpr int32_t TEval::*Totals[] = {
-      &TEval::WhiteAttackers, &TEval::BlackAttackers, &TEval::WhitePressure, &TEval::BlackPressure,
-      &TEval::WhiteMobility,  &TEval::BlackMobility,  &TEval::WhiteThreats,  &TEval::BlackThreats,
-      &TEval::WhiteBlockages, &TEval::BlackBlockages, &TEval::WhiteRunner,   &TEval::BlackRunner};
-  static constexpr bool TEval::*Flags[] = {&TEval::EndgameRulesOn, &TEval::WhiteRookContact,
-                                           &TEval::BlackRookContact};
+  static constexpr int32_t TEval::*Totals[] = {&TEval::WhiteAttackers, &TEval::BlackAttackers, &TEval::WhitePressure,
+                                               &TEval::BlackPressure,  &TEval::WhiteMobility,  &TEval::BlackMobility,
+                                               &TEval::WhiteThreats,   &TEval::BlackThreats,   &TEval::WhiteBlockages,
+                                               &TEval::BlackBlockages, &TEval::WhiteRunner,    &TEval::BlackRunner};
+  static constexpr bool TEval::*Flags[] = {&TEval::EndgameRulesOn, &TEval::WhiteRookContact, &TEval::BlackRookContact};
   TEval& eval_;
   int32_t totals_[std::size(Totals)];
   bool flags_[std::size(Flags)];
@@ -88,8 +87,8 @@ std::string PieceLine(TEval& e, int type, int sq) {
       return to_string(e.RookTerm<C>(sq)) + MaterialPart(e.R_VALUE) + TablePart(RookTable.At(C, sq)) + " )" +
              (e.PawnsOn(C, FileOf(sq)) == 0 ? " (file) " : "");
     case Queen:
-      return to_string(e.QueenTerm<C>(sq)) + MaterialPart(e.Q_VALUE) + TablePart(QueenOpeningTable.At(C, sq)) +
-             " d " + to_string(e.Closeness[sq][S::EnemyKingSquare()] * e.Q_DIST_K) + " )";
+      return to_string(e.QueenTerm<C>(sq)) + MaterialPart(e.Q_VALUE) + TablePart(QueenOpeningTable.At(C, sq)) + " d " +
+             to_string(e.Closeness[sq][S::EnemyKingSquare()] * e.Q_DIST_K) + " )";
     default: return to_string(e.KingTerm<C>(sq));
   }
 }
@@ -105,8 +104,8 @@ std::string PiecesText() {
   for (int n = 1; n <= 16; ++n) {
     const TPieceEntry& p = Position.Piece(S::Sign * n);
     if (p.Square == NoSquare) continue;
-    text += std::string(1, " PNBRQK"[p.PieceType]) + SquareNames[p.Square] + " " + PieceLine<C>(e, p.PieceType, p.Square) +
-            "\r\n";
+    text += std::string(1, " PNBRQK"[p.PieceType]) + SquareNames[p.Square] + " " +
+            PieceLine<C>(e, p.PieceType, p.Square) + "\r\n";
   }
   return text;
 }
@@ -126,8 +125,8 @@ std::string EvalSummaryText() {
          AttackLine("White", e.WhiteAttackers, e.WhitePressure, WhiteAttackWeight) + eol +
          AttackLine("Black", e.BlackAttackers, e.BlackPressure, BlackAttackWeight) + eol +
          MobilityLine("White", e.WhiteMobility, WhiteMobilityWeight) + eol +
-         MobilityLine("Black", e.BlackMobility, BlackMobilityWeight) + eol + " White threats: " +
-         to_string(e.WhiteThreats) + eol + " Black threats: " + to_string(e.BlackThreats) + eol +
+         MobilityLine("Black", e.BlackMobility, BlackMobilityWeight) + eol +
+         " White threats: " + to_string(e.WhiteThreats) + eol + " Black threats: " + to_string(e.BlackThreats) + eol +
          " White blockages: " + to_string(e.WhiteBlockages) + eol + " Black blockages: " + to_string(e.BlackBlockages);
 }
 

@@ -12,6 +12,7 @@
 namespace morvanth {
 
 // The squares of ranks 2 to 7 (ranks 1 and 8 are in position.h).
+// clang-format off
 enum EvalSquare : int {
   A2 = 16, B2, C2, D2, E2, F2, G2, H2,
   A3 = 32, B3, C3, D3, E3, F3, G3, H3,
@@ -20,6 +21,7 @@ enum EvalSquare : int {
   A6 = 80, B6, C6, D6, E6, F6, G6, H6,
   A7 = 96, B7, C7, D7, E7, F7, G7, H7,
 };
+// clang-format on
 
 // The piece number that plays White's piece n for Black. Mirroring flips every square's colour,
 // so White's dark-squared bishop 5 pairs with Black's light-squared -6, and 6 with -5.

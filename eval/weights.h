@@ -29,8 +29,17 @@ void AssignSideWeights(int side);
 void RestorePersonalityDefaults();
 
 // The per-colour weights of a colour, for colour-generic terms.
-template <int C> int32_t AttackWeight() { return C == White ? WhiteAttackWeight : BlackAttackWeight; }
-template <int C> int32_t MobilityWeight() { return C == White ? WhiteMobilityWeight : BlackMobilityWeight; }
-template <int C> int32_t ShieldWeight() { return C == White ? WhiteShieldWeight : BlackShieldWeight; }
+template <int C>
+int32_t AttackWeight() {
+  return C == White ? WhiteAttackWeight : BlackAttackWeight;
+}
+template <int C>
+int32_t MobilityWeight() {
+  return C == White ? WhiteMobilityWeight : BlackMobilityWeight;
+}
+template <int C>
+int32_t ShieldWeight() {
+  return C == White ? WhiteShieldWeight : BlackShieldWeight;
+}
 
 }  // namespace morvanth

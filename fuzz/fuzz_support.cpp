@@ -31,9 +31,9 @@ constexpr int64_t NodeBudget = 4000;
 class TFuzzPlatform : public TPlatform {
  public:
   int64_t NowMs() override {
-    const int64_t real = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::steady_clock::now().time_since_epoch())
-                             .count();
+    const int64_t real =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     int64_t now = real + Offset;
     if (Stat && Stat->Nodes > NodeBudget) {
       const int64_t pastBudget = TimeControl.SearchStart + (int64_t{TimeControl.MoveTime} + 1) * 1000;

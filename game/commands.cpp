@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 
 #include "game/game_tags.h"
 #include "game/gameflow.h"
 #include "game/timecontrol.h"
 #include "platform/platform.h"
+#include "position/history.h"
 #include "position/movegen.h"
 #include "position/movetext.h"
 #include "position/position.h"
-#include "position/history.h"
 
 namespace morvanth {
 

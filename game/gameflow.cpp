@@ -6,14 +6,14 @@
 #include "game/commands.h"
 #include "game/gameend.h"
 #include "game/messages.h"
-#include "platform/panes.h"
 #include "game/record.h"
-#include "position/stack_guard.h"
 #include "game/timecontrol.h"
+#include "platform/panes.h"
 #include "platform/platform.h"
 #include "position/hashkeys.h"
 #include "position/makemove.h"
 #include "position/movetext.h"
+#include "position/stack_guard.h"
 #include "search/search.h"
 
 namespace morvanth {
@@ -211,13 +211,23 @@ void Replay() {
 void StepBack() { Step(TakeBack, false, Messages.TakingBack); }
 
 void StepBackAll() {
-  Step([] { Ply = 1; TakeBack(); }, true, Messages.GoToStart);
+  Step(
+      [] {
+        Ply = 1;
+        TakeBack();
+      },
+      true, Messages.GoToStart);
 }
 
 void StepForward() { Step(Replay, false, Messages.Replaying); }
 
 void StepForwardAll() {
-  Step([] { Ply = RedoLimit - 1; Replay(); }, true, Messages.GoToEnd);
+  Step(
+      [] {
+        Ply = RedoLimit - 1;
+        Replay();
+      },
+      true, Messages.GoToEnd);
 }
 
 void NewGameReset() {

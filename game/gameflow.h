@@ -10,9 +10,9 @@ namespace morvanth {
 // stacks (PositionStack doubles as the undo stack). The engine moves for whichever side is to
 // move: after the user's moves while it is active, on Think and on "go".
 
-extern bool StopFlag;        // the engine is inactive: it does not answer the user's moves
-extern bool Thinking;        // the engine's turn is running; commands that change the game wait
-extern int ProgramColour;    // the side to move at the engine's latest turn (1 White, 0 Black)
+extern bool StopFlag;      // the engine is inactive: it does not answer the user's moves
+extern bool Thinking;      // the engine's turn is running; commands that change the game wait
+extern int ProgramColour;  // the side to move at the engine's latest turn (1 White, 0 Black)
 extern std::string PlayerName;
 constexpr const char* DefaultPlayerName = "Player";
 // The book that the book editor's "Feed from board" adds the user's moves to, or -1 while the

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "game/gameend.h"
 #include "game/game_tags.h"
+#include "game/gameend.h"
 #include "game/gameflow.h"
 #include "game/record.h"
 #include "game/san_move.h"
-#include "position/stack_guard.h"
 #include "position/fen.h"
 #include "position/makemove.h"
 #include "position/movegen.h"
+#include "position/stack_guard.h"
 
 namespace morvanth {
 
@@ -127,8 +127,8 @@ std::string GamePgn() {
   AppendToken(moves, lineLength, result);
 
   std::string text = Tag("Event", GameTags.Event) + Tag("Site", GameTags.Site) + Tag("Date", GameDate) +
-                     Tag("Round", GameTags.Round) + Tag("White", WhitePlayerName()) +
-                     Tag("Black", BlackPlayerName()) + Tag("Result", result);
+                     Tag("Round", GameTags.Round) + Tag("White", WhitePlayerName()) + Tag("Black", BlackPlayerName()) +
+                     Tag("Result", result);
   if (startFen != StartFen) text += Tag("SetUp", "1") + Tag("FEN", startFen);
   return text + "\n" + moves + "\n";
 }

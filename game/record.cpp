@@ -29,7 +29,8 @@ constexpr char PieceLetters[] = ".PNBRQK";
 // "x" for a capture, with the pawn's file in front; empty for a move to an empty square.
 std::string CapturePart(const TMove& move, const TPieceEntry& mover) {
   if (Position.Board[move.To] == 0 && move.Kind != MoveEnPassant) return "";
-  if (mover.PieceType == Pawn && mover.Colour == Position.SideToMove) return std::string(1, FileLetters[FileOf(move.From)]) + "x";
+  if (mover.PieceType == Pawn && mover.Colour == Position.SideToMove)
+    return std::string(1, FileLetters[FileOf(move.From)]) + "x";
   return "x";
 }
 
@@ -43,7 +44,7 @@ std::string Disambiguation(const TMove& move, const TPieceEntry& mover) {
     if (other.To != move.To || other.From == move.From) continue;
     if (Position.PieceOn(other.From).PieceType != mover.PieceType) continue;
     part = FileOf(other.From) != FileOf(move.From) ? std::string(1, FileLetters[FileOf(move.From)])
-                                                     : std::to_string(RankOf(move.From) + 1);
+                                                   : std::to_string(RankOf(move.From) + 1);
   }
   return part;
 }

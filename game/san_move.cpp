@@ -31,10 +31,8 @@ bool IsFile(char c) { return c >= 'a' && c <= 'h'; }
 bool IsRank(char c) { return c >= '1' && c <= '8'; }
 
 bool ReadCastling(std::string_view text, TSanPattern& pattern) {
-  if (text == "O-O" || text == "0-0")
-    pattern.CastleFile = FileOf(G1);
-  else if (text == "O-O-O" || text == "0-0-0")
-    pattern.CastleFile = FileOf(C1);
+  if (text == "O-O" || text == "0-0") pattern.CastleFile = FileOf(G1);
+  else if (text == "O-O-O" || text == "0-0-0") pattern.CastleFile = FileOf(C1);
   return pattern.CastleFile >= 0;
 }
 

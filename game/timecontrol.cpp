@@ -102,9 +102,7 @@ std::string ParseMovesPerPeriod(const std::string& text) {
 
 }  // namespace
 
-std::string SdCommand(const std::string& text) {
-  return ApplyCommandNumber(text, SetFixedDepth);
-}
+std::string SdCommand(const std::string& text) { return ApplyCommandNumber(text, SetFixedDepth); }
 
 std::string StCommand(const std::string& text) {
   return ApplyCommandNumber(text, [](int32_t n) {

@@ -84,8 +84,9 @@ TWorkingFolder EnterWorkingFolder(const fs::path& programFile, const char* xdgDa
   // An installation to ~/.local puts the shipped data where the user's folder belongs; working
   // there would let the next installation overwrite the user's files.
   if (IsWithin(user, installed)) {
-    return {{}, "the user data folder " + user.string() +
-                    " is inside the installed data; install Morvanth to another prefix or set XDG_DATA_HOME"};
+    return {{},
+            "the user data folder " + user.string() +
+                " is inside the installed data; install Morvanth to another prefix or set XDG_DATA_HOME"};
   }
   std::string problem = FillUserFolder(installed, user);
   fs::current_path(user, error);

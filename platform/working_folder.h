@@ -35,8 +35,7 @@ struct TWorkingFolder {
 
 // Applies the rule for the program file `programFile`: an installed program fills and enters its
 // user data folder, any other stays in its current folder.
-TWorkingFolder EnterWorkingFolder(const std::filesystem::path& programFile, const char* xdgDataHome,
-                                  const char* home);
+TWorkingFolder EnterWorkingFolder(const std::filesystem::path& programFile, const char* xdgDataHome, const char* home);
 // The same for the running program, with its environment.
 TWorkingFolder EnterWorkingFolder();
 

@@ -90,7 +90,8 @@ std::string NumberPieces(int colour, const std::vector<PlacedPiece>& all) {
   for (const PlacedPiece* p : extras) {
     int number = 9;
     while (number <= 16 && used[number]) ++number;
-    if (number > 16) return std::string(colour == White ? "White" : "Black") + " has more promoted pieces than missing pawns";
+    if (number > 16)
+      return std::string(colour == White ? "White" : "Black") + " has more promoted pieces than missing pawns";
     take(number, *p);
   }
   return "";
@@ -154,8 +155,8 @@ std::string ApplyEnPassant(const std::string& field) {
   // The pawn that made the double step stands just beyond the square it passed over.
   bool white = Position.SideToMove == White;
   int pawnSquare = white ? ep - 16 : ep + 16, startSquare = white ? ep + 16 : ep - 16;
-  bool possible = RankOf(ep) == (white ? 5 : 2) && IsPiece(white ? Black : White, Pawn, pawnSquare) &&
-                  IsEmpty(ep) && IsEmpty(startSquare);
+  bool possible = RankOf(ep) == (white ? 5 : 2) && IsPiece(white ? Black : White, Pawn, pawnSquare) && IsEmpty(ep) &&
+                  IsEmpty(startSquare);
   if (!possible) return "en-passant square " + field + " cannot follow a double step";
   Position.EpSquare = static_cast<uint8_t>(ep);
   return "";
@@ -173,7 +174,8 @@ std::string BuildPosition(const std::string& fen) {
   std::istringstream in(fen);
   std::vector<std::string> fields;
   for (std::string f; in >> f;) fields.push_back(f);
-  if (fields.size() < 4 || fields.size() > 6) return "a FEN has 4 to 6 fields, this one has " + std::to_string(fields.size());
+  if (fields.size() < 4 || fields.size() > 6)
+    return "a FEN has 4 to 6 fields, this one has " + std::to_string(fields.size());
 
   std::vector<PlacedPiece> pieces;
   if (std::string e = ParsePlacement(fields[0], pieces); !e.empty()) return e;

@@ -101,7 +101,8 @@ uint32_t PawnHashKey() {
   if (blackLow) k ^= 0xA1EB1DAu;
   if (p.Board[WhitePieceMaterial] == -16 && p.Board[BlackPieceMaterial] == -16) k ^= 0xDEADBEEu;
   k ^= PawnKeys(p, -16, -8, 0) ^ PawnKeys(p, 8, 16, 6);
-  k ^= static_cast<uint32_t>(RandomTable[WhiteKingSquare()][11]) ^ static_cast<uint32_t>(RandomTable[BlackKingSquare()][5]);
+  k ^= static_cast<uint32_t>(RandomTable[WhiteKingSquare()][11]) ^
+       static_cast<uint32_t>(RandomTable[BlackKingSquare()][5]);
   if (whiteLow) k ^= static_cast<uint32_t>(RandomTable[8][11]);
   if (blackLow) k ^= static_cast<uint32_t>(RandomTable[8][5]);
   return k;

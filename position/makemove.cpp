@@ -23,10 +23,22 @@ void CountPieces(int colour, int type, int delta) {
   int8_t* b = Position.Board;
   switch (type) {
     case Pawn: b[PawnCell[colour]] += delta; break;
-    case Knight: b[KnightCell[colour]] += delta; b[MaterialCell[colour]] += delta; break;
-    case Bishop: b[BishopCell[colour]] += delta; b[MaterialCell[colour]] += delta; break;
-    case Rook: b[RookCell[colour]] += delta; b[MaterialCell[colour]] += 2 * delta; break;
-    case Queen: b[QueenCell[colour]] += delta; b[MaterialCell[colour]] += 3 * delta; break;
+    case Knight:
+      b[KnightCell[colour]] += delta;
+      b[MaterialCell[colour]] += delta;
+      break;
+    case Bishop:
+      b[BishopCell[colour]] += delta;
+      b[MaterialCell[colour]] += delta;
+      break;
+    case Rook:
+      b[RookCell[colour]] += delta;
+      b[MaterialCell[colour]] += 2 * delta;
+      break;
+    case Queen:
+      b[QueenCell[colour]] += delta;
+      b[MaterialCell[colour]] += 3 * delta;
+      break;
     default: break;
   }
 }

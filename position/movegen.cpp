@@ -5,8 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "position/position.h"
 #include "position/history.h"
+#include "position/position.h"
 
 namespace morvanth {
 
@@ -222,7 +222,12 @@ namespace {
 // differences name the geometric relation of two squares uniquely. Indexed by origin - target so
 // that, for one target, a piece's entry is its square added to one base address.
 enum AttackerBit : uint8_t {
-  WhitePawnBit = 1, BlackPawnBit = 2, KnightBit = 4, KingBit = 8, DiagonalBit = 16, LineBit = 32
+  WhitePawnBit = 1,
+  BlackPawnBit = 2,
+  KnightBit = 4,
+  KingBit = 8,
+  DiagonalBit = 16,
+  LineBit = 32
 };
 constexpr int DiffOffset = 119;
 constexpr int Relation(int origin, int target) { return DiffOffset + origin - target; }

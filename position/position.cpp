@@ -28,10 +28,9 @@ struct StartPiece {
   int number, type, square;
 };
 constexpr StartPiece StartPieces[] = {
-    {1, King, E1},    {-1, King, E8},    {2, Queen, D1},    {-2, Queen, D8},
-    {3, Rook, A1},    {-3, Rook, A8},    {4, Rook, H1},     {-4, Rook, H8},
-    {5, Bishop, C1},  {-5, Bishop, F8},  {6, Bishop, F1},   {-6, Bishop, C8},
-    {7, Knight, B1},  {-7, Knight, B8},  {8, Knight, G1},   {-8, Knight, G8},
+    {1, King, E1},   {-1, King, E8},   {2, Queen, D1},  {-2, Queen, D8},  {3, Rook, A1},   {-3, Rook, A8},
+    {4, Rook, H1},   {-4, Rook, H8},   {5, Bishop, C1}, {-5, Bishop, F8}, {6, Bishop, F1}, {-6, Bishop, C8},
+    {7, Knight, B1}, {-7, Knight, B8}, {8, Knight, G1}, {-8, Knight, G8},
 };
 
 }  // namespace

@@ -25,8 +25,22 @@ constexpr bool IsOnBoard(int sq) { return (sq & 0x88) == 0; }
 
 // Named squares used by castling and the corner flags.
 enum NamedSquare : int {
-  A1 = 0, B1 = 1, C1 = 2, D1 = 3, E1 = 4, F1 = 5, G1 = 6, H1 = 7,
-  A8 = 112, B8 = 113, C8 = 114, D8 = 115, E8 = 116, F8 = 117, G8 = 118, H8 = 119
+  A1 = 0,
+  B1 = 1,
+  C1 = 2,
+  D1 = 3,
+  E1 = 4,
+  F1 = 5,
+  G1 = 6,
+  H1 = 7,
+  A8 = 112,
+  B8 = 113,
+  C8 = 114,
+  D8 = 115,
+  E8 = 116,
+  F8 = 117,
+  G8 = 118,
+  H8 = 119
 };
 
 // Spare Board cells that hold state instead of pieces.
@@ -129,8 +143,8 @@ extern TMoveList MoveList;
 extern bool KingCaptured;
 extern int Ply;
 extern TPosition PositionStack[MaxPly + 1];  // slot n: the position after n plies
-extern TMove MoveHistory[MaxPly];           // entry n: the move that led to ply n
-extern uint32_t HashHistory[MaxPly + 1];    // entry n: the key after n plies
+extern TMove MoveHistory[MaxPly];            // entry n: the move that led to ply n
+extern uint32_t HashHistory[MaxPly + 1];     // entry n: the key after n plies
 extern int RedoLimit;
 extern int StartMoveNumber;  // full-move number of the position in slot 0 (1 for the start position)
 extern TMove RootBestMove;
@@ -142,8 +156,8 @@ extern TMove RootBestMove;
 extern const int KnightOffsets[8];
 extern const int KingOffsets[8];
 extern const char (&SquareNames)[128][3];  // "a1".."h8", "*" for 8 and 120, "x" elsewhere
-extern const char FileLetters[9];  // "abcdefgh"
-extern const char RankDigits[9];   // "87654321": row 0 of the board view is rank 8
+extern const char FileLetters[9];          // "abcdefgh"
+extern const char RankDigits[9];           // "87654321": row 0 of the board view is rank 8
 
 // ---------------------------------------------------------------------------
 // Helpers on Position

@@ -8,14 +8,14 @@
 
 #include "eval/eval.h"
 #include "eval/weights.h"
-#include "search/time_record.h"
 #include "platform/random.h"
 #include "position/fen.h"
 #include "position/hashkeys.h"
-#include "position/movetext.h"
 #include "position/history.h"
+#include "position/movetext.h"
 #include "search/search.h"
 #include "search/stat.h"
+#include "search/time_record.h"
 #include "search/transtable.h"
 
 namespace morvanth {
@@ -65,7 +65,7 @@ constexpr uint32_t BenchRandomSeed = 20261215;
 struct TSavedState {
   TEval* eval = Eval;
   TSearch* searcher = Searcher;
-  int32_t weights[6] = {WhiteAttackWeight, BlackAttackWeight, WhiteMobilityWeight,
+  int32_t weights[6] = {WhiteAttackWeight,   BlackAttackWeight, WhiteMobilityWeight,
                         BlackMobilityWeight, WhiteShieldWeight, BlackShieldWeight};
   TPosition position = Position;
   int ply = Ply;

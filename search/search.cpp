@@ -120,8 +120,8 @@ TSearch::TSearch() { RestoreSearchDefaults(*this); }
 
 bool TSearch::NullMoveAllowed() {
   const int8_t* b = Position.Board;
-  return b[WhitePieceMaterial] + b[BlackPieceMaterial] >= -21 &&
-         !IsSquareAttacked(Black, WhiteKingSquare(), true) && !IsSquareAttacked(White, BlackKingSquare(), true);
+  return b[WhitePieceMaterial] + b[BlackPieceMaterial] >= -21 && !IsSquareAttacked(Black, WhiteKingSquare(), true) &&
+         !IsSquareAttacked(White, BlackKingSquare(), true);
 }
 
 bool TSearch::PawnToSeventh(int square) {
@@ -136,7 +136,8 @@ bool TSearch::IsQuiet(int kind) {
 
 int TSearch::CaptureGain(int from, int to, bool first) const {
   const int victim = VictimValues[Position.PieceOn(to).PieceType];
-  if (StaticPruning && !first && PawnProtected(to)) return victim + 200 - VictimValues[Position.PieceOn(from).PieceType];
+  if (StaticPruning && !first && PawnProtected(to))
+    return victim + 200 - VictimValues[Position.PieceOn(from).PieceType];
   return victim;
 }
 
@@ -526,8 +527,8 @@ void TSearch::ShowProgress(int depth, int i, int n, const TMove& move) {
   TTimeControl& tc = TimeControl;
   tc.LastReading = Now();
   const int64_t seconds = SecondsBetween(tc.SearchStart, tc.LastReading);
-  std::string text = "Depth " + std::to_string(depth) + ", move " + std::to_string(i) + "/" + std::to_string(n) +
-                     " " + MoveToText(move) + "\r\n" + Stat->KNodesText() + " kNodes in " + FormatClock(seconds) + " ";
+  std::string text = "Depth " + std::to_string(depth) + ", move " + std::to_string(i) + "/" + std::to_string(n) + " " +
+                     MoveToText(move) + "\r\n" + Stat->KNodesText() + " kNodes in " + FormatClock(seconds) + " ";
   if (seconds > 0) text += "\r\n" + Stat->NpsText(tc.SearchStart, tc.LastReading);
   SetInfoMemo(text + "\r\n");
 }

@@ -16,12 +16,12 @@ constexpr int MaxSearchDepth = 36;
 constexpr int DepthSlots = 2 * MaxSearchDepth + 1;
 
 // Score landmarks, from the side to move's point of view.
-constexpr int NoScore = -30000;         // a node's starting best score; an aborted search
-constexpr int RootWindow = 30001;       // the full root window is -30001 .. 30001
-constexpr int KingCaptureScore = 10000; // + remaining depth: the side to move can take the king
+constexpr int NoScore = -30000;          // a node's starting best score; an aborted search
+constexpr int RootWindow = 30001;        // the full root window is -30001 .. 30001
+constexpr int KingCaptureScore = 10000;  // + remaining depth: the side to move can take the king
 constexpr int QuiesceKingCapture = 9900;
-constexpr int MateThreshold = 9900;     // beyond +-9900: mate scores
-constexpr int StalemateTest = -9000;    // a move scoring below this makes the node test stalemate
+constexpr int MateThreshold = 9900;   // beyond +-9900: mate scores
+constexpr int StalemateTest = -9000;  // a move scoring below this makes the node test stalemate
 constexpr int DeltaMargin = 125;
 
 // Principal-variation texts by remaining depth (-36 .. 36): the line found below that depth.
@@ -56,9 +56,9 @@ class TSearch {
   int32_t RESIGN_DURATION;
 
   // --- state of the running search ---
-  bool FailLow = false;  // the first root move failed low in this iteration
-  int Depth = 0;         // current iteration depth
-  int HalfDepth = 0;     // Depth div 2: the check extension's limit
+  bool FailLow = false;    // the first root move failed low in this iteration
+  int Depth = 0;           // current iteration depth
+  int HalfDepth = 0;       // Depth div 2: the check extension's limit
   int RootMoveNumber = 0;  // the root move being searched: its number of RootMoveCount
   int RootMoveCount = 0;
   TMove RootMoveNow;

@@ -23,16 +23,13 @@ std::string TStat::PercentText(int64_t part, int64_t whole, const std::string& s
 
 std::string TStat::ReportText() const {
   auto n = [](int64_t v) { return std::to_string(v); };
-  return n(Nodes) + " nodes " + n(QNodes) + " quiesc nodes " + ", " +
-         PercentText(QNodes, Nodes, " of quiesc nodes") + "\r\n" +
-         n(HashHits) + " hash hits, " + n(HashCutoffs) + " hash cutoffs" + ", " +
-         PercentText(HashCutoffs, HashHits, " of hash cutoffs") + "\r\n" +
-         n(NullMoves) + " null moves, " + n(NullCutoffs) + " null move cutoffs" + ", " +
-         PercentText(NullCutoffs, NullMoves, " of null move cutoffs") + "\r\n" +
-         n(CheckExtensions) + " check extensions" + "\r\n" +
-         n(IIDSearches) + " IID " + n(PVNodes) + " PV nodes" + "\r\n" +
-         "futility cutoffs: " + n(FutilityCutoffs) + " Delta cutoffs: " + n(DeltaCutoffs) + "\r\n" +
-         "razoring: " + n(Razorings) + ", LMR: " + n(LMRReductions);
+  return n(Nodes) + " nodes " + n(QNodes) + " quiesc nodes " + ", " + PercentText(QNodes, Nodes, " of quiesc nodes") +
+         "\r\n" + n(HashHits) + " hash hits, " + n(HashCutoffs) + " hash cutoffs" + ", " +
+         PercentText(HashCutoffs, HashHits, " of hash cutoffs") + "\r\n" + n(NullMoves) + " null moves, " +
+         n(NullCutoffs) + " null move cutoffs" + ", " + PercentText(NullCutoffs, NullMoves, " of null move cutoffs") +
+         "\r\n" + n(CheckExtensions) + " check extensions" + "\r\n" + n(IIDSearches) + " IID " + n(PVNodes) +
+         " PV nodes" + "\r\n" + "futility cutoffs: " + n(FutilityCutoffs) + " Delta cutoffs: " + n(DeltaCutoffs) +
+         "\r\n" + "razoring: " + n(Razorings) + ", LMR: " + n(LMRReductions);
 }
 
 }  // namespace morvanth

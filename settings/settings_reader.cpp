@@ -115,8 +115,8 @@ std::string CheckReadableSize(const std::string& fileName) {
   if (!fs::exists(status)) return "";  // reported as missing when opened
   if (!fs::is_regular_file(status)) return "cannot read " + fileName + ": not a file";
   const uintmax_t size = fs::file_size(fileName, ec);
-  if (ec || size > MaxSettingsFileBytes) return "cannot read " + fileName + ": larger than " +
-                                                std::to_string(MaxSettingsFileBytes) + " bytes";
+  if (ec || size > MaxSettingsFileBytes)
+    return "cannot read " + fileName + ": larger than " + std::to_string(MaxSettingsFileBytes) + " bytes";
   return "";
 }
 

@@ -1,10 +1,11 @@
+#include "search/bench.h"
+
 #include <gtest/gtest.h>
 
 #include "eval/eval.h"
 #include "position/fen.h"
 #include "position/hashkeys.h"
 #include "position/position.h"
-#include "search/bench.h"
 #include "search/search.h"
 #include "test_support.h"
 

@@ -1,9 +1,10 @@
+#include "book/book_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "book/book.h"
-#include "book/book_builder.h"
 #include "book/book_marks.h"
 #include "book_support.h"
 #include "position/makemove.h"
@@ -87,8 +88,7 @@ TEST_F(BookBuilderTest, RefusesBadLinesWithFileAndLineNumber) {
   };
   for (const Case& c : cases) {
     std::filesystem::remove(book.FileName(MainBook));
-    EXPECT_EQ(Build(std::string("e2e4 e7e5\n# comment\n") + c.Line + "\n"),
-              dir.File("lines.txt") + ":3: " + c.Reason);
+    EXPECT_EQ(Build(std::string("e2e4 e7e5\n# comment\n") + c.Line + "\n"), dir.File("lines.txt") + ":3: " + c.Reason);
     EXPECT_FALSE(std::filesystem::exists(book.FileName(MainBook))) << c.Line;
     EXPECT_EQ(PositionToText(), start);
   }
@@ -136,11 +136,13 @@ TEST_F(BookBuilderTest, RefusesBadCommentLines) {
 TEST_F(BookBuilderTest, ShippedBuildWritesNothingWhenASourceFails) {
   const std::filesystem::path src = dir.Path() / "lines", out = dir.Path() / "out";
   std::filesystem::create_directory(src);
-  for (const char* name : ShippedBookNames) WriteBytes((src / (std::string(name) + ".txt")).string(), {'e', '2', 'e', '4'});
+  for (const char* name : ShippedBookNames)
+    WriteBytes((src / (std::string(name) + ".txt")).string(), {'e', '2', 'e', '4'});
   WriteBytes((src / CommentsSourceName).string(), {'|', ' ', 'x'});
   WriteBytes((src / "Gambit.txt").string(), {'e', '2', 'e', '5'});
   std::vector<std::string> summary;
-  EXPECT_EQ(BuildShippedBooks(src.string(), out.string(), summary), (src / "Gambit.txt").string() + ":1: illegal move 'e2e5'");
+  EXPECT_EQ(BuildShippedBooks(src.string(), out.string(), summary),
+            (src / "Gambit.txt").string() + ":1: illegal move 'e2e5'");
   EXPECT_FALSE(std::filesystem::exists(out));
   EXPECT_TRUE(summary.empty());
 
@@ -154,7 +156,8 @@ TEST_F(BookBuilderTest, ShippedBuildWritesNothingWhenASourceFails) {
   EXPECT_EQ(std::filesystem::file_size(out / "Gambit.qvb"), sizeof(TBookRecord));
   EXPECT_FALSE(std::filesystem::exists(out / "Solid.qvb"));
 
-  EXPECT_EQ(BuildShippedBooks(dir.File("no-such-folder"), out.string(), summary), dir.File("no-such-folder") + ": no such folder");
+  EXPECT_EQ(BuildShippedBooks(dir.File("no-such-folder"), out.string(), summary),
+            dir.File("no-such-folder") + ": no such folder");
 }
 
 // The committed books and comments must be what their sources build, and a file without a

@@ -36,9 +36,9 @@ struct SingleEntryCase {
 // The seed is fixed, so the counts are too; the bounds leave many standard deviations of room.
 TEST_F(BookChoiceTest, MarksShiftTheChanceOfASingleEntry) {
   const SingleEntryCase cases[] = {
-      {NoMark, 1, 3000, 3000},     {BadMark, 10, 0, 0},          {BadMark, 3000, 800, 1200},
-      {FineMark, 1, 3000, 3000},   {GreatMark, 1, 3000, 3000},   {DubiousMark, 1, 0, 0},
-      {DubiousMark, 2, 1300, 1700}, {FinalMark, 1, 3000, 3000},  {77, 1, 3000, 3000},
+      {NoMark, 1, 3000, 3000},      {BadMark, 10, 0, 0},        {BadMark, 3000, 800, 1200},
+      {FineMark, 1, 3000, 3000},    {GreatMark, 1, 3000, 3000}, {DubiousMark, 1, 0, 0},
+      {DubiousMark, 2, 1300, 1700}, {FinalMark, 1, 3000, 3000}, {77, 1, 3000, 3000},
   };
   for (const SingleEntryCase& c : cases) {
     TBook store;
@@ -72,7 +72,8 @@ TEST_F(BookChoiceTest, GreatMarkBeatsUnmarkedMovesUpTo1000) {
 
 TEST_F(BookChoiceTest, TiesGoToTheFirstEntryInStoreOrder) {
   // Unsorted file order: g1f3 before d2d4; both score 1 every time.
-  WriteBytes(book.FileName(MainBook), BookFileImage({MakeBookRecord(start, "g1f3", 1, 0), MakeBookRecord(start, "d2d4", 1, 0)}));
+  WriteBytes(book.FileName(MainBook),
+             BookFileImage({MakeBookRecord(start, "g1f3", 1, 0), MakeBookRecord(start, "d2d4", 1, 0)}));
   ASSERT_EQ(book.LoadBook(MainBook), "");
   EXPECT_EQ(Tally(book, 50)["g1f3"], 50);
   book.ClearBook(MainBook);

@@ -1,3 +1,5 @@
+#include "book/book_reach.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 
 #include "book/book.h"
 #include "book/book_builder.h"
-#include "book/book_reach.h"
 #include "book_support.h"
 
 namespace morvanth {
@@ -25,16 +26,16 @@ struct ReachCase {
 // wins at least a quarter of the draws.
 TEST_F(BookReachTest, ChoosableMovesAreThoseTheChoiceGives) {
   const ReachCase cases[] = {
-      {"d2d4/1\ne2e4/1", {"d2d4"}},             // a tie goes to the first entry
+      {"d2d4/1\ne2e4/1", {"d2d4"}},  // a tie goes to the first entry
       {"d2d4/1\ne2e4/2", {"d2d4", "e2e4"}},
-      {"d2d4/2\ne2e4/1", {"d2d4"}},             // frequency 1 after another entry never wins
-      {"d2d4/100\ne2e4!/1", {"e2e4"}},          // "!" shuts out the unmarked
+      {"d2d4/2\ne2e4/1", {"d2d4"}},     // frequency 1 after another entry never wins
+      {"d2d4/100\ne2e4!/1", {"e2e4"}},  // "!" shuts out the unmarked
       {"d2d4!/10\ne2e4!/10", {"d2d4", "e2e4"}},
-      {"d2d4?/100\ne2e4/5", {"e2e4"}},          // "?" below 2000 never plays
+      {"d2d4?/100\ne2e4/5", {"e2e4"}},  // "?" below 2000 never plays
       {"d2d4?/100", {}},
       {"d2d4?!/2\ne2e4/1", {"d2d4", "e2e4"}},  // "?!" halves: 0 or 1
       {"d2d4?!/2\nc2c4/5", {"c2c4"}},
-      {"d2d4!?/1\ne2e4/2", {"d2d4"}},           // "!?" doubles: 2 against at most 2
+      {"d2d4!?/1\ne2e4/2", {"d2d4"}},  // "!?" doubles: 2 against at most 2
   };
   for (const ReachCase& c : cases) {
     const std::string text = c.Source;
@@ -84,11 +85,14 @@ TEST_F(BookReachTest, KeptCommentCoversTheMistakesOfItsLine) {
       "c2c4 e7e5/5  # kept: an unmarked move is not a mistake\n";
   WriteBytes(dir.File("lines.txt"), std::vector<char>(source.begin(), source.end()));
   std::vector<std::string> kept;
-  ASSERT_EQ(WalkBookSource(dir.File("lines.txt"), [&](const TSourceStep& step) {
-              if (step.Kept) kept.push_back(step.Move + "@" + std::to_string(step.Line) + "." + std::to_string(step.Index));
-              return std::string();
-            }),
-            "");
+  ASSERT_EQ(
+      WalkBookSource(dir.File("lines.txt"),
+                     [&](const TSourceStep& step) {
+                       if (step.Kept)
+                         kept.push_back(step.Move + "@" + std::to_string(step.Line) + "." + std::to_string(step.Index));
+                       return std::string();
+                     }),
+      "");
   EXPECT_EQ(kept, (std::vector<std::string>{"e7e5@1.1"}));
 }
 
@@ -105,12 +109,13 @@ TEST_F(BookReachTest, ShippedEntriesCanBeChosenOrAreKeptAndPromisesHold) {
     ASSERT_EQ(books.LoadBothBooks(), "");
     std::map<std::pair<std::string, std::string>, bool> kept;
     std::map<std::pair<std::string, std::string>, int> lineOf;
-    ASSERT_EQ(WalkBookSource(source, [&](const TSourceStep& step) {
-                auto key = std::make_pair(std::string(BookKey(step.Key)), step.Move);
-                kept[key] = kept[key] || step.Kept;
-                lineOf.emplace(key, step.Line);
-                return std::string();
-              }),
+    ASSERT_EQ(WalkBookSource(source,
+                             [&](const TSourceStep& step) {
+                               auto key = std::make_pair(std::string(BookKey(step.Key)), step.Move);
+                               kept[key] = kept[key] || step.Kept;
+                               lineOf.emplace(key, step.Line);
+                               return std::string();
+                             }),
               "");
     const std::vector<TBookRecord>& entries = books.Entries(GuideBook);
     for (size_t first = 0; first < entries.size();) {

@@ -163,7 +163,8 @@ TEST_F(BookStoreTest, OversizedLengthBytesAreClampedToTheirFields) {
 
   TCommentRecord c = MakeCommentRecord(key, "Start.");
   c.KeyLength = 250;
-  WriteBytes(book.CommentsFileName(), std::vector<char>(reinterpret_cast<char*>(&c), reinterpret_cast<char*>(&c) + sizeof c));
+  WriteBytes(book.CommentsFileName(),
+             std::vector<char>(reinterpret_cast<char*>(&c), reinterpret_cast<char*>(&c) + sizeof c));
   ASSERT_EQ(book.LoadComments(), "");
   EXPECT_EQ(book.GetComment(key + "ignored tail"), "Start.");
 }
@@ -181,7 +182,8 @@ TEST_F(BookStoreTest, MissingMainBookLeavesTheGuideBookInUse) {
 
 TEST_F(BookStoreTest, FullBookRefusesANewEntry) {
   std::vector<TBookRecord> records;
-  for (size_t i = 0; i < MaxBookEntries; ++i) records.push_back(MakeBookRecord("k" + std::to_string(1000000 + i), "e2e4", 10, 0));
+  for (size_t i = 0; i < MaxBookEntries; ++i)
+    records.push_back(MakeBookRecord("k" + std::to_string(1000000 + i), "e2e4", 10, 0));
   records.push_back(MakeBookRecord("beyond the limit", "e2e4", 10, 0));
   WriteBytes(book.FileName(MainBook), BookFileImage(records));
   ASSERT_EQ(book.LoadBook(MainBook), "");

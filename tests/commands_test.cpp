@@ -1,9 +1,10 @@
-#include <sstream>
+#include "game/commands.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "book/book.h"
-#include "game/commands.h"
 #include "game_fixture.h"
 #include "position/movetext.h"
 

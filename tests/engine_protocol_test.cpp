@@ -1,6 +1,7 @@
 // The engine protocols: the search-line texts in the core, then whole UCI
 // and xboard sessions with morvanth-cli, driven through its standard input and output.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,8 +14,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "game/search_line.h"
 #include "position/makemove.h"
@@ -34,12 +33,11 @@ TEST(MateInMovesTest, CountsFullMovesFromTheRootScore) {
   struct {
     int Score, Depth, Moves;
   } cases[] = {
-      {9998 + 4, 4, 1},     // the mated side moves at ply 1
-      {-(9997 + 5), 5, -1}, // mated at ply 2
-      {9999 + 6 - 3, 6, 2}, // mated at ply 3
-      {9900, 6, 0},         // the quiescence's king capture is no mate score
-      {-120, 6, 0},
-      {9999 - 2, 3, 3},     // found below the horizon (extensions): no fewer plies than the depth
+      {9998 + 4, 4, 1},                        // the mated side moves at ply 1
+      {-(9997 + 5), 5, -1},                    // mated at ply 2
+      {9999 + 6 - 3, 6, 2},                    // mated at ply 3
+      {9900, 6, 0},                            // the quiescence's king capture is no mate score
+      {-120, 6, 0},         {9999 - 2, 3, 3},  // found below the horizon (extensions): no fewer plies than the depth
   };
   for (const auto& c : cases) EXPECT_EQ(MateInMoves(c.Score, c.Depth), c.Moves) << c.Score << " at depth " << c.Depth;
 }

@@ -3,9 +3,9 @@
 #include <array>
 #include <type_traits>
 
-#include "eval_fixture.h"
 #include "eval/parameters.h"
 #include "eval/side.h"
+#include "eval_fixture.h"
 
 namespace morvanth {
 namespace {
@@ -31,23 +31,23 @@ TEST_F(EvalDriverTest, StartPositionWithProgramWeights) {
 TEST_F(EvalDriverTest, ScratchTotalsAreThoseOfEveryPieceTermInNumberOrder) {
   const char* fens[] = {
       "r1bqk2r/pp1n1ppp/2p1pn2/3p4/1bPP4/2N1PN2/PP1B1PPP/R2QKB1R w KQkq - 0 1",
-      "4k3/8/8/n6b/PP4PP/8/8/4K3 w - - 0 1",        // edge-file pawns, a double attack on b5 missing
-      "4k3/8/8/1n6/P1P3P1/8/8/4K3 w - - 0 1",       // a knight attacked by two pawns
-      "4k3/pp4pp/1B4N1/8/8/8/8/4K3 b - - 0 1",      // Black's edge-file pawns attack
+      "4k3/8/8/n6b/PP4PP/8/8/4K3 w - - 0 1",    // edge-file pawns, a double attack on b5 missing
+      "4k3/8/8/1n6/P1P3P1/8/8/4K3 w - - 0 1",   // a knight attacked by two pawns
+      "4k3/pp4pp/1B4N1/8/8/8/8/4K3 b - - 0 1",  // Black's edge-file pawns attack
       // Pieces where an edge-file pawn's attack would land if it wrapped round the board.
       "4k3/8/8/8/P6n/8/8/4K3 w - - 0 1",
       "4k3/8/n7/8/7P/8/8/4K3 w - - 0 1",
       "4k3/N6p/8/7N/8/8/8/4K3 b - - 0 1",
       "4k3/p7/8/7N/8/8/8/4K3 b - - 0 1",
-      "4k3/R6R/8/8/8/8/8/R3K2R w - - 0 1",         // promoted rooks next to rooks 3 and 4
-      "r2qk2r/r7/1q6/8/8/8/8/4K3 b - - 0 1",       // Black's promoted rook and queen
+      "4k3/R6R/8/8/8/8/8/R3K2R w - - 0 1",    // promoted rooks next to rooks 3 and 4
+      "r2qk2r/r7/1q6/8/8/8/8/4K3 b - - 0 1",  // Black's promoted rook and queen
       "4k3/8/8/8/8/8/QQ6/QQ2K3 w - - 0 1",
   };
   const auto totals = [] {
     const TEval& e = *Eval;
-    return std::array<int32_t, 12>{e.WhiteThreats,   e.BlackThreats,     e.WhiteMobility,    e.BlackMobility,
-                                   e.WhitePressure,  e.BlackPressure,    e.WhiteAttackers,   e.BlackAttackers,
-                                   e.WhiteBlockages, e.BlackBlockages,   e.WhiteRookContact, e.BlackRookContact};
+    return std::array<int32_t, 12>{e.WhiteThreats,   e.BlackThreats,   e.WhiteMobility,    e.BlackMobility,
+                                   e.WhitePressure,  e.BlackPressure,  e.WhiteAttackers,   e.BlackAttackers,
+                                   e.WhiteBlockages, e.BlackBlockages, e.WhiteRookContact, e.BlackRookContact};
   };
   for (const char* fen : fens) {
     SetFen(fen);

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <vector>
 
-#include "eval_fixture.h"
 #include "eval/side.h"
 #include "eval/square_sets.h"
+#include "eval_fixture.h"
 #include "platform/random.h"
 #include "position/fen.h"
 #include "position/makemove.h"
@@ -34,8 +34,8 @@ std::string MirrorFen(const std::string& fen) {
   for (char c : std::string("KQkq"))
     if (castling.find(static_cast<char>(c ^ 0x20)) != std::string::npos) rights += c;
   if (ep != "-") ep[1] = ep[1] == '3' ? '6' : '3';
-  return mirrored + (side == "w" ? " b " : " w ") + (rights.empty() ? "-" : rights) + " " + ep + " " + halfmove +
-         " " + fullmove;
+  return mirrored + (side == "w" ? " b " : " w ") + (rights.empty() ? "-" : rights) + " " + ep + " " + halfmove + " " +
+         fullmove;
 }
 
 // Plays `plies` random legal moves from the start position (fewer if the game ends).
@@ -68,7 +68,8 @@ bool HasDeliberateAsymmetry() {
     if (ownPawnOnFile && S::Material() >= -11 && S::Count(Rook) == 2) {
       for (int step : {16, -16, 1, -1}) {
         int32_t empty = 0;
-        if (S::IsOwn(Rook, FirstOccupied(p.Square, step, Eval->PieceSquares[White] | Eval->PieceSquares[Black], empty))) return true;
+        if (S::IsOwn(Rook, FirstOccupied(p.Square, step, Eval->PieceSquares[White] | Eval->PieceSquares[Black], empty)))
+          return true;
       }
     }
   }

@@ -2,8 +2,8 @@
 #include <set>
 #include <string>
 
-#include "eval_fixture.h"
 #include "eval/parameters.h"
+#include "eval_fixture.h"
 
 namespace morvanth {
 namespace {

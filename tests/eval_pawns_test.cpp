@@ -1,6 +1,6 @@
 // Pawn structure: doubled, passed and weak pawns, runners and the race, king shelter.
-#include "eval_fixture.h"
 #include "eval/side.h"
+#include "eval_fixture.h"
 
 namespace morvanth {
 namespace {
@@ -79,10 +79,9 @@ TEST_F(EvalPawnsTest, PawnRaceNeedsTwoMovesLead) {
     const char* fen;
     int32_t white, black, race;
   } cases[] = {
-      {"7k/8/7p/P7/8/8/8/K7 w - - 0 1", 3, 5, 500},   // two moves quicker
-      {"7k/8/8/P6p/8/8/8/K7 w - - 0 1", 3, 4, 0},     // one move quicker
-      {"7k/8/8/P7/7p/8/8/K7 w - - 0 1", 3, 3, 0},
-      {"7k/8/P7/8/8/8/7p/K7 w - - 0 1", 2, 1, 0},
+      {"7k/8/7p/P7/8/8/8/K7 w - - 0 1", 3, 5, 500},  // two moves quicker
+      {"7k/8/8/P6p/8/8/8/K7 w - - 0 1", 3, 4, 0},    // one move quicker
+      {"7k/8/8/P7/7p/8/8/K7 w - - 0 1", 3, 3, 0},    {"7k/8/P7/8/8/8/7p/K7 w - - 0 1", 2, 1, 0},
       {"7k/8/8/8/P7/8/7p/K7 w - - 0 1", 4, 1, -500},
   };
   for (const Case& c : cases) {
@@ -105,8 +104,8 @@ TEST_F(EvalPawnsTest, Shelter) {
       {"4k3/8/8/8/8/8/5PPP/6K1 w - - 0 1", G1, 50, 12},
       {"4k3/8/8/8/8/8/5PPP/6K1 w - - 0 1", G1, 250, 60},
       {"4k3/8/8/8/8/8/5P1P/6K1 w - - 0 1", G1, 100, 8 + 8 - 6},
-      {"4k3/8/8/8/8/6P1/5P1P/6K1 w - - 0 1", G1, 100, 24},   // g3 still shelters
-      {"4k3/8/8/8/8/8/6PP/7K w - - 0 1", H1, 100, 16},       // no file to the right
+      {"4k3/8/8/8/8/6P1/5P1P/6K1 w - - 0 1", G1, 100, 24},  // g3 still shelters
+      {"4k3/8/8/8/8/8/6PP/7K w - - 0 1", H1, 100, 16},      // no file to the right
       {"4k3/8/8/8/8/8/8/7K w - - 0 1", H1, 100, -12},
       {"4k3/8/8/8/8/8/8/7K w - - 0 1", H1, 250, -30},
   };
@@ -154,11 +153,11 @@ TEST_F(EvalPawnsTest, PlacementPatterns) {
     int32_t expected;
     int32_t threats;
   } cases[] = {
-      {"4k3/8/8/8/3P4/2N5/2P5/4K3 w - - 0 1", C2, White, -5, 0},          // knight hinders c-pawn
+      {"4k3/8/8/8/3P4/2N5/2P5/4K3 w - - 0 1", C2, White, -5, 0},  // knight hinders c-pawn
       {"4k3/8/8/8/3PP3/2N5/2P5/4K3 w - - 0 1", C2, White, 0, 0},
-      {"4k3/8/8/8/8/3B4/3P4/4K3 w - - 0 1", D2, White, -15, 0},          // blocked d-pawn
+      {"4k3/8/8/8/8/3B4/3P4/4K3 w - - 0 1", D2, White, -15, 0},  // blocked d-pawn
       {"4k3/4p3/4n3/8/8/8/8/4K3 w - - 0 1", E7, Black, -15, 0},
-      {"4k3/8/8/2n1r3/3P4/8/8/4K3 w - - 0 1", D4, White, 0, 30 + 50},    // pawn forks knight and rook
+      {"4k3/8/8/2n1r3/3P4/8/8/4K3 w - - 0 1", D4, White, 0, 30 + 50},  // pawn forks knight and rook
       {"4k3/8/8/8/3q4/4P3/8/4K3 w - - 0 1", E3, White, 0, 90},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 // Piece terms: knights, bishops, rooks, queens, kings and the king-zone scan.
-#include "eval_fixture.h"
 #include "eval/side.h"
+#include "eval_fixture.h"
 
 namespace morvanth {
 namespace {
@@ -51,11 +51,11 @@ TEST_F(EvalPiecesTest, ZoneScanThroughBatteryButNotOwnPawn) {
     const char* fen;
     bool hit;
   } cases[] = {
-      {"8/6k1/8/8/8/2Q5/1B6/4K3 b - - 0 1", true},   // battery through the queen
-      {"8/6k1/8/8/8/2P5/1B6/4K3 w - - 0 1", false},  // own pawn stops it
-      {"8/6k1/8/8/3p4/8/1B6/4K3 w - - 0 1", true},   // one enemy pawn is seen through
+      {"8/6k1/8/8/8/2Q5/1B6/4K3 b - - 0 1", true},     // battery through the queen
+      {"8/6k1/8/8/8/2P5/1B6/4K3 w - - 0 1", false},    // own pawn stops it
+      {"8/6k1/8/8/3p4/8/1B6/4K3 w - - 0 1", true},     // one enemy pawn is seen through
       {"8/6k1/8/4n3/3p4/8/1B6/4K3 w - - 0 1", false},  // the second blocker stops it
-      {"8/6k1/8/8/3b4/2Q5/1B6/4K3 b - - 0 1", true},  // pieces moving along the ray don't block
+      {"8/6k1/8/8/3b4/2Q5/1B6/4K3 b - - 0 1", true},   // pieces moving along the ray don't block
   };
   for (const Case& c : cases) {
     Set(c.fen);
@@ -80,10 +80,9 @@ TEST_F(EvalPiecesTest, TrappedBishop) {
     const char* fen;
     int32_t blockages;
   } cases[] = {
-      {"4k3/5p1B/6p1/8/8/8/8/4K3 w - - 0 1", -150},
-      {"4k3/7B/6p1/8/8/8/8/4K3 w - - 0 1", 0},   // f7 empty
-      {"4k3/5p1B/8/8/8/8/8/4K3 w - - 0 1", 0},   // no pawn on g6
-      {"4k3/8/2p5/Bp6/8/8/8/4K3 w - - 0 1", 0},  // a5 is no trap square
+      {"4k3/5p1B/6p1/8/8/8/8/4K3 w - - 0 1", -150}, {"4k3/7B/6p1/8/8/8/8/4K3 w - - 0 1", 0},  // f7 empty
+      {"4k3/5p1B/8/8/8/8/8/4K3 w - - 0 1", 0},                                                // no pawn on g6
+      {"4k3/8/2p5/Bp6/8/8/8/4K3 w - - 0 1", 0},                                               // a5 is no trap square
       {"4k3/8/B1p5/1p6/8/8/8/4K3 w - - 0 1", -50},
   };
   for (const Case& c : cases) {
@@ -120,12 +119,12 @@ TEST_F(EvalPiecesTest, PawnAttackableSquares) {
     int sq;
     bool attackable;
   } cases[] = {
-      {"4k3/4p3/8/3N4/8/8/8/4K3 w - - 0 1", D5, true},    // e7-e6
-      {"4k3/4p3/4P3/3N4/8/8/8/4K3 w - - 0 1", D5, false}, // e6 taken
+      {"4k3/4p3/8/3N4/8/8/8/4K3 w - - 0 1", D5, true},     // e7-e6
+      {"4k3/4p3/4P3/3N4/8/8/8/4K3 w - - 0 1", D5, false},  // e6 taken
       {"4k3/8/8/8/3N4/8/8/4K3 w - - 0 1", D4, false},
-      {"4k3/4p3/8/8/3N4/8/8/4K3 w - - 0 1", D4, true},    // double step e7-e5
-      {"4k3/4p3/8/4P3/3N4/8/8/4K3 w - - 0 1", D4, false}, // e5 taken by an own pawn
-      {"4k3/4p3/8/8/3N1P2/8/8/4K3 w - - 0 1", D4, false}, // f4 guards e5
+      {"4k3/4p3/8/8/3N4/8/8/4K3 w - - 0 1", D4, true},     // double step e7-e5
+      {"4k3/4p3/8/4P3/3N4/8/8/4K3 w - - 0 1", D4, false},  // e5 taken by an own pawn
+      {"4k3/4p3/8/8/3N1P2/8/8/4K3 w - - 0 1", D4, false},  // f4 guards e5
   };
   for (const Case& c : cases) {
     Set(c.fen);
@@ -161,13 +160,13 @@ TEST_F(EvalPiecesTest, RookFiles) {
     int sq;
     int32_t value, blockages;
   } cases[] = {
-      {"6k1/8/8/8/8/8/8/4K2R w - - 0 1", H1, 495 + 10 + 5, 0},        // open file next to the king's
-      {"6k1/7p/8/8/8/8/8/4K2R w - - 0 1", H1, 495 + 5 + 5, 0},        // half-open
-      {"7k/8/8/8/8/8/8/R3K3 w - - 0 1", A1, 495 + 10, 0},             // far from the king's file
-      {"4k3/8/8/8/8/8/7P/6KR w - - 0 1", H1, 495, -25},               // shut in by its king
-      {"4k3/8/8/8/8/8/8/6KR w - - 0 1", H1, 495 + 10, 0},             // h-pawn gone: open instead
+      {"6k1/8/8/8/8/8/8/4K2R w - - 0 1", H1, 495 + 10 + 5, 0},  // open file next to the king's
+      {"6k1/7p/8/8/8/8/8/4K2R w - - 0 1", H1, 495 + 5 + 5, 0},  // half-open
+      {"7k/8/8/8/8/8/8/R3K3 w - - 0 1", A1, 495 + 10, 0},       // far from the king's file
+      {"4k3/8/8/8/8/8/7P/6KR w - - 0 1", H1, 495, -25},         // shut in by its king
+      {"4k3/8/8/8/8/8/8/6KR w - - 0 1", H1, 495 + 10, 0},       // h-pawn gone: open instead
       {"4k3/8/8/8/8/7P/5PPR/6K1 w - - 0 1", H2, 495, -25},
-      {"4k3/8/8/8/6P1/8/6RP/5K2 w - - 0 1", G2, 495, 0},              // g2 needs the f2 pawn
+      {"4k3/8/8/8/6P1/8/6RP/5K2 w - - 0 1", G2, 495, 0},  // g2 needs the f2 pawn
   };
   for (const Case& c : cases) {
     Set(c.fen);

@@ -2,8 +2,8 @@
 #include <sstream>
 #include <vector>
 
-#include "eval_fixture.h"
 #include "eval/report.h"
+#include "eval_fixture.h"
 
 namespace morvanth {
 namespace {

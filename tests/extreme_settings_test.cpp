@@ -1,10 +1,10 @@
 // Settings files are edited by hand, so every number in them may be anything a 32-bit number
 // holds. Whatever they say, a search must end with a legal move and a score it can report.
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "eval/eval.h"
 #include "eval/parameters.h"

@@ -40,12 +40,12 @@ TEST_F(FenTest, RoundTrips) {
 TEST_F(FenTest, NumbersFollowTheStartNumbering) {
   // Bishops by square colour, rooks and knights a-side first, pawns by file.
   SetFen("r1b1k1nr/8/8/8/8/8/1P5P/2B1KB1R w K - 0 1");
-  EXPECT_EQ(Position.Board[C1], 5);        // dark-squared
-  EXPECT_EQ(Position.Board[F1], 6);        // light-squared
-  EXPECT_EQ(Position.Board[H1], 3);        // the only rook takes the first rook number
+  EXPECT_EQ(Position.Board[C1], 5);  // dark-squared
+  EXPECT_EQ(Position.Board[F1], 6);  // light-squared
+  EXPECT_EQ(Position.Board[H1], 3);  // the only rook takes the first rook number
   EXPECT_EQ(Position.Board[SquareOf(1, 1)], 10);
   EXPECT_EQ(Position.Board[SquareOf(7, 1)], 16);
-  EXPECT_EQ(Position.Board[C8], -6);       // Black's light-squared bishop
+  EXPECT_EQ(Position.Board[C8], -6);  // Black's light-squared bishop
   EXPECT_EQ(Position.Board[G8], -7);
   // A second queen is a promoted pawn: it takes a free pawn number and keeps its type.
   SetFen("4k3/8/8/8/8/8/PPPPPPP1/QQ2K3 w - - 0 1");

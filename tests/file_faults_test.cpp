@@ -94,8 +94,7 @@ class FileFaultTest : public SettingsTest {
   }
   // Saves every file in a child process; each save must report a failure.
   void ExpectEverySaveFails(bool unprivileged, rlim_t fileSizeLimit) {
-    for (const TSavedFile& f : SavedFiles)
-      EXPECT_NE(InChild(f.Save, unprivileged, fileSizeLimit), "") << f.Name;
+    for (const TSavedFile& f : SavedFiles) EXPECT_NE(InChild(f.Save, unprivileged, fileSizeLimit), "") << f.Name;
   }
   void SetWritable(bool writable) {
     constexpr fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "book/book.h"
+#include "book/book_styles.h"
 #include "game/commands.h"
 #include "game/gameflow.h"
 #include "game/messages.h"
-#include "platform/panes.h"
 #include "game/record.h"
 #include "game/timecontrol.h"
-#include "book/book.h"
-#include "book/book_styles.h"
+#include "platform/panes.h"
 #include "platform/platform.h"
 #include "position/position.h"
 #include "test_support.h"

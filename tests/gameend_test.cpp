@@ -1,8 +1,9 @@
-#include <algorithm>
+#include "game/gameend.h"
 
 #include <gtest/gtest.h>
 
-#include "game/gameend.h"
+#include <algorithm>
+
 #include "game_fixture.h"
 
 namespace morvanth {

@@ -1,11 +1,12 @@
-#include <cstring>
-#include <functional>
+#include "game/gameflow.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "book/book.h"
 #include "eval/weights.h"
-#include "game/gameflow.h"
 #include "game_fixture.h"
 #include "position/fen.h"
 #include "position/hashkeys.h"
@@ -62,8 +63,8 @@ TEST_F(GameFlowTest, PromotionPieceFromCommandText) {
   struct Case {
     const char* text;
     int piece;
-  } cases[] = {{"e7e8n", Knight}, {"e7e8b", Bishop}, {"e7e8r", Rook}, {"e7e8q", Queen},
-               {"e7e8", Queen},    {"e7e8N", Queen},  {"e7e8R", Queen}, {"e7e8x", Queen}};
+  } cases[] = {{"e7e8n", Knight}, {"e7e8b", Bishop}, {"e7e8r", Rook},  {"e7e8q", Queen},
+               {"e7e8", Queen},   {"e7e8N", Queen},  {"e7e8R", Queen}, {"e7e8x", Queen}};
   for (const Case& c : cases) {
     SetFen("7k/4P3/8/8/8/8/8/4K3 w - - 0 1");
     StopFlag = true;

@@ -1,3 +1,5 @@
+#include "position/makemove.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,7 +10,6 @@
 #include "platform/random.h"
 #include "position/fen.h"
 #include "position/hashkeys.h"
-#include "position/makemove.h"
 #include "position/movegen.h"
 #include "position/movetext.h"
 #include "position/position.h"

@@ -1,11 +1,12 @@
 // The millisecond time of the protocol searches: the budget from the interface's clock, the
 // limits the search keeps to, and the bound that ends even a search whose first iteration is slow.
+#include "search/move_deadline.h"
+
 #include <gtest/gtest.h>
 
 #include "game/timecontrol.h"
 #include "platform/platform.h"
 #include "position/history.h"
-#include "search/move_deadline.h"
 #include "search/search.h"
 #include "search/stat.h"
 #include "search/transtable.h"

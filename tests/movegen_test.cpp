@@ -1,3 +1,5 @@
+#include "position/movegen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "position/makemove.h"
-#include "position/movegen.h"
 #include "position/movetext.h"
 #include "position/position.h"
 #include "test_support.h"
@@ -68,7 +69,7 @@ TEST_F(MoveGenTest, CaptureKeys) {
   };
   const Case cases[] = {
       {"4k3/8/8/3q4/4P3/8/8/4K3 w - - 0 1", "e4d5", 10000915},  // pawn takes queen
-      {"k7/8/8/3p4/4Q3/8/8/4K3 w - - 0 1", "e4d5", 10000008},  // queen takes pawn
+      {"k7/8/8/3p4/4Q3/8/8/4K3 w - - 0 1", "e4d5", 10000008},   // queen takes pawn
       {"4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1", "e4d5", 10000090},  // pawn takes pawn
   };
   for (const Case& c : cases) {
@@ -202,10 +203,10 @@ TEST_F(MoveGenTest, AttackTestWithAndWithoutKings) {
   EXPECT_TRUE(IsSquareAttacked(Black, SquareOf(3, 3), true));
   EXPECT_FALSE(IsSquareAttacked(Black, SquareOf(3, 3), false));
   SetFen("4k3/8/8/8/8/8/3p4/4K3 w - - 0 1");
-  EXPECT_TRUE(IsSquareAttacked(Black, E1, false));    // pawn on d2 attacks e1
-  EXPECT_FALSE(IsSquareAttacked(Black, D1, false));   // but not d1 ahead of it
+  EXPECT_TRUE(IsSquareAttacked(Black, E1, false));   // pawn on d2 attacks e1
+  EXPECT_FALSE(IsSquareAttacked(Black, D1, false));  // but not d1 ahead of it
   SetFen("4k3/8/8/8/1b6/8/3P4/4K3 w - - 0 1");
-  EXPECT_FALSE(IsSquareAttacked(Black, E1, true));    // the ray stops at the d2 pawn
+  EXPECT_FALSE(IsSquareAttacked(Black, E1, true));  // the ray stops at the d2 pawn
   EXPECT_TRUE(IsSquareAttacked(Black, SquareOf(3, 1), true));
 }
 

@@ -1,10 +1,11 @@
+#include "search/movepick.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
 #include <vector>
 
-#include "search/movepick.h"
 #include "test_support.h"
 
 namespace morvanth {

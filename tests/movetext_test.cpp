@@ -1,8 +1,9 @@
+#include "position/movetext.h"
+
 #include <gtest/gtest.h>
 
 #include "position/makemove.h"
 #include "position/movegen.h"
-#include "position/movetext.h"
 #include "position/position.h"
 #include "test_support.h"
 

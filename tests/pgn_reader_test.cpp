@@ -193,8 +193,8 @@ TEST_F(PgnReaderTest, ABadFenTagLeavesTheGameInPlay) {
   ExecuteCommand("undo");
   ExecuteCommand("undo");
   const TPosition firstSlot = PositionStack[1];
-  for (const auto& [text, reason] : {std::pair{"some words", "Move 1. some cannot be read"},
-                                     std::pair{"1.Ke2 e5", "Move 1. Ke2 is illegal"}}) {
+  for (const auto& [text, reason] :
+       {std::pair{"some words", "Move 1. some cannot be read"}, std::pair{"1.Ke2 e5", "Move 1. Ke2 is illegal"}}) {
     const TPgnLoad refused = LoadPgnGame(ReadPgnGames(text).at(0));
     EXPECT_EQ(refused.SetupError, reason);
     EXPECT_EQ(Ply, 0);

@@ -1,9 +1,10 @@
-#include <cstring>
-#include <ctime>
+#include "game/pgn.h"
 
 #include <gtest/gtest.h>
 
-#include "game/pgn.h"
+#include <cstring>
+#include <ctime>
+
 #include "game_fixture.h"
 #include "position/movetext.h"
 
@@ -59,8 +60,8 @@ TEST_F(PgnTest, NewGameStampsTodaysDate) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return std::to_string(local.tm_year + 1900) + "." + (local.tm_mon < 9 ? "0" : "") + std::to_string(local.tm_mon + 1) +
-           "." + (local.tm_mday < 10 ? "0" : "") + std::to_string(local.tm_mday);
+    return std::to_string(local.tm_year + 1900) + "." + (local.tm_mon < 9 ? "0" : "") +
+           std::to_string(local.tm_mon + 1) + "." + (local.tm_mday < 10 ? "0" : "") + std::to_string(local.tm_mday);
   };
   GameDate = "1999.01.01";
   const std::string before = today();

@@ -1,3 +1,5 @@
+#include "position/position.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include "position/movegen.h"
 #include "position/movetext.h"
 #include "position/perft.h"
-#include "position/position.h"
 #include "test_support.h"
 
 namespace morvanth {

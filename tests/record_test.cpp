@@ -1,8 +1,9 @@
-#include <cstring>
+#include "game/record.h"
 
 #include <gtest/gtest.h>
 
-#include "game/record.h"
+#include <cstring>
+
 #include "game_fixture.h"
 #include "position/movetext.h"
 

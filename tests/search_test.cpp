@@ -1,21 +1,22 @@
+#include "search/search.h"
+
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "eval/eval.h"
-#include "position/fen.h"
-#include "platform/panes.h"
 #include "game/timecontrol.h"
+#include "platform/panes.h"
 #include "platform/platform.h"
+#include "position/fen.h"
 #include "position/hashkeys.h"
+#include "position/history.h"
 #include "position/makemove.h"
 #include "position/movegen.h"
 #include "position/movetext.h"
-#include "position/history.h"
 #include "search/movepick.h"
-#include "search/search.h"
 #include "search/stat.h"
 #include "search/transtable.h"
 #include "test_support.h"
@@ -110,7 +111,8 @@ TEST_F(SearchTest, OrderingHashMoveThenGoodCapturesThenKillers) {
   S().UpdateKillers(2, SquareOf(6, 0), SquareOf(7, 2));  // g1h3, becomes the second killer
   S().UpdateKillers(2, SquareOf(6, 0), SquareOf(5, 2));  // g1f3, the first killer
   uint32_t key = HashKey();
-  TransTable[HashIndex(key)] = TTEntry{key, 0, static_cast<uint8_t>(SquareOf(4, 0)), static_cast<uint8_t>(SquareOf(5, 1)), 0, BoundExact};
+  TransTable[HashIndex(key)] =
+      TTEntry{key, 0, static_cast<uint8_t>(SquareOf(4, 0)), static_cast<uint8_t>(SquareOf(5, 1)), 0, BoundExact};
   std::vector<std::string> order = PickOrder(2);
   ASSERT_GE(order.size(), 5u);
   EXPECT_EQ(order[0], "e1f2") << "the table's move";
@@ -131,7 +133,8 @@ TEST_F(SearchTest, PawnToSeventhAndQuietKinds) {
   SetFen("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
   EXPECT_FALSE(TSearch::PawnToSeventh(SquareOf(4, 1))) << "a white pawn on its second rank";
   for (int kind : {MoveQuiet, MoveDoublePush, MoveCastle}) EXPECT_TRUE(TSearch::IsQuiet(kind));
-  for (int kind : {MoveCapture, MovePromotion, MoveCapturePromotion, MoveEnPassant}) EXPECT_FALSE(TSearch::IsQuiet(kind));
+  for (int kind : {MoveCapture, MovePromotion, MoveCapturePromotion, MoveEnPassant})
+    EXPECT_FALSE(TSearch::IsQuiet(kind));
 }
 
 TEST_F(SearchTest, CaptureGainOfADefendedVictimBelowTheFirstQuiescencePly) {
@@ -164,12 +167,12 @@ TEST_F(SearchTest, RecognizedDraws) {
     bool draw;
   } cases[] = {
       {"8/8/8/8/3k4/8/8/4K3 w - - 0 1", true},
-      {"8/8/8/8/8/5k2/4p3/4K3 b - - 0 1", true},   // pawn on wk + 16, black king on wk + 33
-      {"8/8/8/8/8/3k4/4p3/4K3 b - - 0 1", true},   // black king on wk + 31
-      {"8/8/8/8/8/4k3/4p3/4K3 w - - 0 1", true},   // White to move: black king on wk + 32
+      {"8/8/8/8/8/5k2/4p3/4K3 b - - 0 1", true},  // pawn on wk + 16, black king on wk + 33
+      {"8/8/8/8/8/3k4/4p3/4K3 b - - 0 1", true},  // black king on wk + 31
+      {"8/8/8/8/8/4k3/4p3/4K3 w - - 0 1", true},  // White to move: black king on wk + 32
       {"8/8/8/8/8/5k2/4p3/4K3 w - - 0 1", false},
-      {"4k3/4P3/5K2/8/8/8/8/8 w - - 0 1", true},   // white king on bk - 31
-      {"4k3/4P3/4K3/8/8/8/8/8 b - - 0 1", true},   // Black to move: white king on bk - 32
+      {"4k3/4P3/5K2/8/8/8/8/8 w - - 0 1", true},  // white king on bk - 31
+      {"4k3/4P3/4K3/8/8/8/8/8 b - - 0 1", true},  // Black to move: white king on bk - 32
       {"4k3/4P3/4K3/8/8/8/8/8 w - - 0 1", false},
       {"n7/8/3k4/8/3B4/3K4/8/8 w - - 0 1", true},  // a minor piece each, kings inside
       {"n7/8/8/8/4B3/3K4/8/k7 w - - 0 1", false},  // a king on the edge
@@ -334,7 +337,8 @@ TEST_F(SearchTest, SearchNearTheEndOfTheGameStacks) {
   // Fill the game stacks with knight moves back and forth, then search close to their end.
   Ply = 0;
   PositionStack[0] = Position;
-  for (int i = 0; Ply < MaxPly - 4; ++i) Play({(i % 4 == 0) ? "g1f3" : (i % 4 == 1) ? "g8f6" : (i % 4 == 2) ? "f3g1" : "f6g8"});
+  for (int i = 0; Ply < MaxPly - 4; ++i)
+    Play({(i % 4 == 0) ? "g1f3" : (i % 4 == 1) ? "g8f6" : (i % 4 == 2) ? "f3g1" : "f6g8"});
   RedoLimit = Ply;
   for (int n = 1; n <= Ply; ++n) HashHistory[n] = static_cast<uint32_t>(n);  // no repetitions
   S().Think(5);

@@ -135,8 +135,7 @@ void ChangeEverySetting() {
     if (k.Text) *k.Text += "x";
     if (k.Kind == TKeyKind::BookName) Book->SetFileName(k.Book, "books/Other" + std::to_string(k.Book) + ".qvb");
   }
-  for (const TEvalParameter& p : EvalParameters())
-    SetParameter(p, *Eval, p.IsSwitch() ? 1 - p.Default : p.Default + 3);
+  for (const TEvalParameter& p : EvalParameters()) SetParameter(p, *Eval, p.IsSwitch() ? 1 - p.Default : p.Default + 3);
   for (int i = 0; i < SearchParamCount; ++i) {
     const TSearchParam& s = SearchParams[i];
     if (s.On && s.Kind != TSearchParamKind::MarginSwitch) Searcher->*s.On = !(Searcher->*s.On);
@@ -255,15 +254,23 @@ TEST_F(SettingsTest, SwitchAndChoiceLines) {
     bool Expected;
   };
   const Case cases[] = {
-      {"FUT_1 OFF", "FUT_1", false},        {"FUT_2 OFF 700", "FUT_2", false},
-      {"RAZOR 650", "RAZOR", true},         {"FUT_1 x", "FUT_1", true},
-      {"IID OFF", "IID", false},            {"DISABLE_IID_FROM 2", "IID", true},
-      {"PVS OFF", "PVS", false},            {"NULL_IN_PV OFF", "NULL_IN_PV", false},
-      {"LMR OFF", "LMR", false},            {"SCALE MATERIAL ON", "SCALE MATERIAL", true},
-      {"COMBINATIONS OFF", "COMBINATIONS", false}, {"OUTPOSTS ON OUTPOSTS OFF", "OUTPOSTS", false},
+      {"FUT_1 OFF", "FUT_1", false},
+      {"FUT_2 OFF 700", "FUT_2", false},
+      {"RAZOR 650", "RAZOR", true},
+      {"FUT_1 x", "FUT_1", true},
+      {"IID OFF", "IID", false},
+      {"DISABLE_IID_FROM 2", "IID", true},
+      {"PVS OFF", "PVS", false},
+      {"NULL_IN_PV OFF", "NULL_IN_PV", false},
+      {"LMR OFF", "LMR", false},
+      {"SCALE MATERIAL ON", "SCALE MATERIAL", true},
+      {"COMBINATIONS OFF", "COMBINATIONS", false},
+      {"OUTPOSTS ON OUTPOSTS OFF", "OUTPOSTS", false},
       {"ADVANCED PAWN STRUCT ON", "ADVANCED PAWN STRUCT", true},
-      {"NOTATION SAN", "NOTATION", false},  {"NOTATION SAN PGN", "NOTATION", true},
-      {"LANGUAGE ENGLISH", "LANGUAGE", true}, {"LANGUAGE POLISH ENGLISH", "LANGUAGE", true},
+      {"NOTATION SAN", "NOTATION", false},
+      {"NOTATION SAN PGN", "NOTATION", true},
+      {"LANGUAGE ENGLISH", "LANGUAGE", true},
+      {"LANGUAGE POLISH ENGLISH", "LANGUAGE", true},
   };
   for (const Case& c : cases) {
     Restart();
@@ -414,8 +421,8 @@ TEST_F(SettingsTest, GuideBookNameTicksTheBookStyleItNames) {
     const char* Tick;
   };
   const Case cases[] = {
-      {"GUIDE_BOOK_NAME <books/Gambit.qvb>", "Gambit"},   {"GUIDE_BOOK_NAME <books/Solid.qvb>", "Solid"},
-      {"GUIDE_BOOK_NAME <books/MainBook.qvb>", "Normal"}, {"GUIDE_BOOK_NAME <books/gambit.qvb>", "Fighter"},
+      {"GUIDE_BOOK_NAME <books/Gambit.qvb>", "Gambit"},     {"GUIDE_BOOK_NAME <books/Solid.qvb>", "Solid"},
+      {"GUIDE_BOOK_NAME <books/MainBook.qvb>", "Normal"},   {"GUIDE_BOOK_NAME <books/gambit.qvb>", "Fighter"},
       {"GUIDE_BOOK_NAME <books/GuideBook.qvb>", "Fighter"}, {"GUIDE_BOOK_NAME", "Fighter"},
   };
   for (const Case& c : cases) {
@@ -476,9 +483,9 @@ TEST_F(SettingsTest, MissingStyleFileStillTicksAndRedraws) {
 
 TEST_F(SettingsTest, ShippedLayoutsSetEveryColourAndTheirOwnPicture) {
   CopyShipped("graf");
-  int32_t* const colours[] = {&Display.LightSquares,   &Display.DarkSquares,     &Display.WhitePieces,
-                              &Display.BlackPieces,    &Display.DarkFontColor,   &Display.LightFontColor,
-                              &Display.WindowFontColor, &Display.WindowColor,    &Display.BoardBgColor};
+  int32_t* const colours[] = {&Display.LightSquares,    &Display.DarkSquares,   &Display.WhitePieces,
+                              &Display.BlackPieces,     &Display.DarkFontColor, &Display.LightFontColor,
+                              &Display.WindowFontColor, &Display.WindowColor,   &Display.BoardBgColor};
   std::vector<std::string> pictures;
   for (const TLayout& layout : Layouts) {
     Restart();

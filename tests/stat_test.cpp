@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "search/stat.h"
+
+#include <gtest/gtest.h>
 
 namespace morvanth {
 namespace {

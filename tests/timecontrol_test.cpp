@@ -1,7 +1,8 @@
+#include "game/timecontrol.h"
+
 #include <gtest/gtest.h>
 
 #include "game/textnumbers.h"
-#include "game/timecontrol.h"
 #include "position/position.h"
 
 namespace morvanth {

@@ -1,7 +1,8 @@
+#include "search/transtable.h"
+
 #include <gtest/gtest.h>
 
 #include "position/history.h"
-#include "search/transtable.h"
 #include "test_support.h"
 
 namespace morvanth {
@@ -100,9 +101,14 @@ TEST_F(TransTableSizeTest, MegabytesGiveThePowerOfTwoOfSlotsThatFits) {
   const struct {
     int64_t Megabytes;
     uint64_t Entries;
-  } cases[] = {{0, 1},          {1, 1u << 16},    {24, HashSize},
-               {47, 1u << 21},  {48, 1u << 22},   {1024, 1u << 26},
-               {65536, uint64_t{1} << 32}, {int64_t{1} << 30, uint64_t{1} << 32}};
+  } cases[] = {{0, 1},
+               {1, 1u << 16},
+               {24, HashSize},
+               {47, 1u << 21},
+               {48, 1u << 22},
+               {1024, 1u << 26},
+               {65536, uint64_t{1} << 32},
+               {int64_t{1} << 30, uint64_t{1} << 32}};
   for (const auto& c : cases) EXPECT_EQ(TransTableEntriesFor(c.Megabytes), c.Entries) << c.Megabytes << " MB";
 }
 

@@ -1,11 +1,12 @@
 // The working-folder rule: a program with ../share/morvanth beside it is installed and works in
 // the user's data folder, filled from the installed data without replacing the user's files and
 // without writing into the installed tree; any other program stays in its current folder.
+#include "platform/working_folder.h"
+
 #include <fstream>
 #include <map>
 #include <sstream>
 
-#include "platform/working_folder.h"
 #include "test_support.h"
 
 namespace morvanth {

@@ -10,6 +10,8 @@
 //   promise BOOK LINE ok|FAILED MOVE-THAT-FAILS(or -) MOVES...
 // A header line "# promise: e2e4 c7c5 g1f3 ..." promises that, with BOOK as the guide book and
 // MainBook as the main book, the engine can play every move of the line's last mover.
+#include "book/book_reach.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -20,7 +22,6 @@
 
 #include "book/book.h"
 #include "book/book_builder.h"
-#include "book/book_reach.h"
 #include "game/engine.h"
 #include "platform/random.h"
 #include "position/fen.h"

@@ -169,8 +169,9 @@ void TBoardView::DrawMarks(QPainter& painter) {
   for (const QString& square : {lastMoveFrom, lastMoveTo}) {
     const QRect cell = SquareRect(square);
     if (!cell.isNull())
-      DrawFrame(painter, cell, IsLightSquare(square) ? look.DarkSquares.darker(LastMoveContrast)
-                                                     : look.LightSquares.lighter(LastMoveContrast));
+      DrawFrame(painter, cell,
+                IsLightSquare(square) ? look.DarkSquares.darker(LastMoveContrast)
+                                      : look.LightSquares.lighter(LastMoveContrast));
   }
   const QString selected = SelectedSquare();
   if (const QRect cell = SquareRect(selected); !cell.isNull()) {
@@ -190,8 +191,10 @@ void TBoardView::DrawCoordinates(QPainter& painter) {
   painter.setPen(IsLight(look.Background) ? Qt::black : Qt::white);
   for (int i = 0; i < 8; ++i) {
     const int index = IsInverted() ? 7 - i : i;
-    painter.drawText(QRect(i * pitch, 8 * pitch, look.SquareSize, strip), Qt::AlignCenter, QString(QChar(FileLetters[index])));
-    painter.drawText(QRect(8 * pitch, i * pitch, strip, look.SquareSize), Qt::AlignCenter, QString(QChar(RankDigits[index])));
+    painter.drawText(QRect(i * pitch, 8 * pitch, look.SquareSize, strip), Qt::AlignCenter,
+                     QString(QChar(FileLetters[index])));
+    painter.drawText(QRect(8 * pitch, i * pitch, strip, look.SquareSize), Qt::AlignCenter,
+                     QString(QChar(RankDigits[index])));
   }
 }
 

@@ -238,8 +238,8 @@ void TBookEditor::BuildMenus() {
   addItem(options, "Savenow1", "Save now", [this] { Savenow1Click(); });
   QMenu* edit = addMenu(options, "Edit1", "Edit");
   auto* books = new QActionGroup(this);
-  for (auto [name, caption, book] : {std::tuple{"Mainbook1", "Main book", MainBook},
-                                     std::tuple{"Guidebook1", "Guide book", GuideBook}}) {
+  for (auto [name, caption, book] :
+       {std::tuple{"Mainbook1", "Main book", MainBook}, std::tuple{"Guidebook1", "Guide book", GuideBook}}) {
     QAction* item = addItem(edit, name, caption, [this, book] { SelectBook(book); });
     item->setCheckable(true);
     item->setChecked(book == SelectedBook);

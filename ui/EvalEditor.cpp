@@ -99,8 +99,8 @@ const TCheckBoxPlace CheckBoxPlaces[] = {
 
 // The lowered frames around the personality group and the eight blocks below it.
 const QRect Frames[] = {
-    {16, 8, 768, 144},    {16, 176, 128, 160},  {152, 176, 200, 160}, {368, 176, 200, 160}, {584, 176, 200, 160},
-    {16, 368, 128, 184},  {152, 368, 200, 184}, {368, 368, 200, 184}, {584, 368, 200, 184},
+    {16, 8, 768, 144},   {16, 176, 128, 160},  {152, 176, 200, 160}, {368, 176, 200, 160}, {584, 176, 200, 160},
+    {16, 368, 128, 184}, {152, 368, 200, 184}, {368, 368, 200, 184}, {584, 368, 200, 184},
 };
 
 // Bold titles of the personality group.
@@ -110,7 +110,7 @@ struct TTitle {
   QPoint Place;
 };
 const TTitle Titles[] = {
-    {"ProgLabel", "Program", {272, 16}},       {"OppoLabel", "Opponent", {600, 16}},
+    {"ProgLabel", "Program", {272, 16}},          {"OppoLabel", "Opponent", {600, 16}},
     {"PawnShieldLabel", "Pawn shield", {24, 48}}, {"KingPressLabel", "King pressure", {24, 80}},
     {"MobilityLabel", "Mobility", {24, 112}},
 };

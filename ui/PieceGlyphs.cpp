@@ -115,8 +115,7 @@ QString SymbolFontFamily() {
   return SymbolFamilies[std::size(SymbolFamilies) - 1];
 }
 
-void DrawPieceGlyph(QPainter& painter, const QRect& cell, QChar glyph, const QColor& colour,
-                    const TPieceFont& font) {
+void DrawPieceGlyph(QPainter& painter, const QRect& cell, QChar glyph, const QColor& colour, const TPieceFont& font) {
   int pieceType = GlyphPieceType(glyph);
   if (pieceType == 0) return;
   if (ChessFontInstalled(font.ChessFamily)) {

@@ -32,8 +32,7 @@ QString SymbolFontFamily();
 // Draws one glyph into a cell. In the chess font the glyph is written in `colour` 2 pixels right
 // of and below the cell's corner. With the symbol font the solid shape is filled in `colour`,
 // its inner lines and edge drawn in a contrasting colour, centred in the cell.
-void DrawPieceGlyph(QPainter& painter, const QRect& cell, QChar glyph, const QColor& colour,
-                    const TPieceFont& font);
+void DrawPieceGlyph(QPainter& painter, const QRect& cell, QChar glyph, const QColor& colour, const TPieceFont& font);
 
 // A square picture of one glyph on a transparent ground, for buttons and labels.
 QPixmap PieceGlyphPixmap(QChar glyph, const QColor& colour, int size, const TPieceFont& font);

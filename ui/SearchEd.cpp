@@ -47,10 +47,10 @@ struct TSwitchBinding {
   bool TSearch::*Field;
 };
 const TSwitchBinding SwitchBindings[] = {
-    {&TSearchEditor::PVSBox, &TSearch::PVSOn},         {&TSearchEditor::IIDBox, &TSearch::IIDOn},
-    {&TSearchEditor::LMRBox, &TSearch::LMROn},         {&TSearchEditor::StaticBox, &TSearch::StaticPruning},
-    {&TSearchEditor::HashPVBox, &TSearch::HashInPV},   {&TSearchEditor::Fut1Box, &TSearch::Fut1On},
-    {&TSearchEditor::Fut2Box, &TSearch::Fut2On},       {&TSearchEditor::RazorBox, &TSearch::RazorOn},
+    {&TSearchEditor::PVSBox, &TSearch::PVSOn},       {&TSearchEditor::IIDBox, &TSearch::IIDOn},
+    {&TSearchEditor::LMRBox, &TSearch::LMROn},       {&TSearchEditor::StaticBox, &TSearch::StaticPruning},
+    {&TSearchEditor::HashPVBox, &TSearch::HashInPV}, {&TSearchEditor::Fut1Box, &TSearch::Fut1On},
+    {&TSearchEditor::Fut2Box, &TSearch::Fut2On},     {&TSearchEditor::RazorBox, &TSearch::RazorOn},
 };
 
 struct TMarginBinding {

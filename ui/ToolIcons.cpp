@@ -2,8 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <cmath>
 #include <QPixmap>
+#include <cmath>
 
 namespace morvanth {
 
@@ -176,9 +176,9 @@ void DrawTurnBoard(QPainter& p) {
   head(QPointF(19.8, 9.5), QPointF(22.5, 14.5), QPointF(16.2, 13.7));
 }
 
-constexpr TDraw Drawings[14] = {DrawNewGame,  DrawUndoAll, DrawRedo,       DrawRedoAll,   DrawUndo,
-                                DrawBook,     DrawQuit,    DrawAnalysis,   DrawInfo,      DrawDeactivate,
-                                DrawCompute,  DrawEvaluation, DrawStatistics, DrawTurnBoard};
+constexpr TDraw Drawings[14] = {DrawNewGame, DrawUndoAll,    DrawRedo,       DrawRedoAll,  DrawUndo,
+                                DrawBook,    DrawQuit,       DrawAnalysis,   DrawInfo,     DrawDeactivate,
+                                DrawCompute, DrawEvaluation, DrawStatistics, DrawTurnBoard};
 
 QPixmap Render(TDraw draw, int size) {
   QPixmap pixmap(size, size);

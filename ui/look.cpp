@@ -7,13 +7,9 @@ namespace {
 int PointsToPixels(int points) { return points * 96 / 72; }
 }  // namespace
 
-QColor FromWindowsColour(int32_t value) {
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
+QColor FromWindowsColour(int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
-int32_t ToWindowsColour(const QColor& colour) {
-  return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
+int32_t ToWindowsColour(const QColor& colour) { return colour.red() | (colour.green() << 8) | (colour.blue() << 16); }
 
 TBoardLook CurrentBoardLook() {
   TBoardLook look;

@@ -14,14 +14,14 @@
 
 #include "book/book.h"
 #include "book/book_styles.h"
+#include "eval/report.h"
+#include "eval/weights.h"
 #include "game/commands.h"
 #include "game/engine.h"
 #include "game/gameflow.h"
-#include "eval/report.h"
-#include "eval/weights.h"
 #include "game/messages.h"
-#include "platform/panes.h"
 #include "game/timecontrol.h"
+#include "platform/panes.h"
 #include "platform/random.h"
 #include "position/hashkeys.h"
 #include "position/movetext.h"
@@ -51,9 +51,9 @@ constexpr int HeightWithoutAnalysis = 493;
 constexpr int SmallMessagePoints = 8;
 
 // The setting behind each colour item, in the order of the "Colors" submenu.
-int32_t TDisplaySettings::* const ColourSettings[] = {
-    &TDisplaySettings::LightSquares, &TDisplaySettings::DarkSquares,    &TDisplaySettings::WhitePieces,
-    &TDisplaySettings::BlackPieces,  &TDisplaySettings::BoardBgColor,   &TDisplaySettings::LightFontColor,
+int32_t TDisplaySettings::*const ColourSettings[] = {
+    &TDisplaySettings::LightSquares,  &TDisplaySettings::DarkSquares,     &TDisplaySettings::WhitePieces,
+    &TDisplaySettings::BlackPieces,   &TDisplaySettings::BoardBgColor,    &TDisplaySettings::LightFontColor,
     &TDisplaySettings::DarkFontColor, &TDisplaySettings::WindowFontColor, &TDisplaySettings::WindowColor,
 };
 
@@ -238,8 +238,9 @@ void TForm1::RefreshBoard() {
   TBoardLook look = CurrentBoardLook();
   BoardGrid->FillBoardView(QString::fromStdString(PositionToText()));
   if (Item("Invert1")->isChecked()) BoardGrid->InvertPieceStruct();
-  if (Ply > 0) BoardGrid->SetLastMove(QString::fromLatin1(SquareNames[MoveHistory[Ply].From]),
-                                      QString::fromLatin1(SquareNames[MoveHistory[Ply].To]));
+  if (Ply > 0)
+    BoardGrid->SetLastMove(QString::fromLatin1(SquareNames[MoveHistory[Ply].From]),
+                           QString::fromLatin1(SquareNames[MoveHistory[Ply].To]));
   GameFiles->ShowGameTitle();
   RefreshBookEditor();
   BoardGrid->SetLook(look);
@@ -270,9 +271,7 @@ void TForm1::ApplyPaneColours() {
   }
 }
 
-QString TForm1::PaneText(const std::string& text) {
-  return QString::fromStdString(text).replace("\r\n", "\n");
-}
+QString TForm1::PaneText(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
 
 void TForm1::SetInfoFontSize(int points) {
   QFont font = InfoMemo->font();
@@ -288,17 +287,15 @@ void TForm1::LoadBackgroundImages() {
   QString background = QString::fromStdString(Display.BackgroundImage);
   if (!QFileInfo::exists(background)) return;
   QPixmap picture(background);
-  for (QLabel* image : {Image1, BookEditor ? BookEditor->Image1 : nullptr, SearchEditor ? SearchEditor->Image1 : nullptr,
-                        EvalForm ? EvalForm->Image1 : nullptr}) {
+  for (QLabel* image : {Image1, BookEditor ? BookEditor->Image1 : nullptr,
+                        SearchEditor ? SearchEditor->Image1 : nullptr, EvalForm ? EvalForm->Image1 : nullptr}) {
     if (image) image->setPixmap(picture);
   }
 }
 
 void TForm1::ProcessMessages() { QCoreApplication::processEvents(); }
 
-void TForm1::ShowMessage(const std::string& text) {
-  QMessageBox::information(this, windowTitle(), PaneText(text));
-}
+void TForm1::ShowMessage(const std::string& text) { QMessageBox::information(this, windowTitle(), PaneText(text)); }
 
 void TForm1::PaneChanged(Pane pane) {
   switch (pane) {
@@ -312,9 +309,7 @@ void TForm1::PaneChanged(Pane pane) {
       // Messages such as "Saving book..." must be seen before the work they announce.
       InfoMemo->repaint();
       break;
-    case Pane::Analysis:
-      ShowPaneText(AnMemo, morvanth::AnMemo);
-      break;
+    case Pane::Analysis: ShowPaneText(AnMemo, morvanth::AnMemo); break;
     case Pane::Tree:
       if (DumpForm) ShowPaneText(DumpForm->TreeMemo, morvanth::TreeMemo);
       break;

@@ -24,7 +24,8 @@ struct TTimingMenu {
   std::initializer_list<TCommandItem> Items;
 };
 const TTimingMenu TimingMenus[] = {
-    {"Depth1", "Depth",
+    {"Depth1",
+     "Depth",
      {{"N4plies1", "4", "sd 4"},
       {"N5plies1", "5", "sd 5"},
       {"N6plies1", "6", "sd 6"},
@@ -33,14 +34,16 @@ const TTimingMenu TimingMenus[] = {
       {"N9plies1", "9", "sd 9"},
       {"N10plies1", "10", "sd 10"},
       {"N12plies1", "12", "sd 12"}}},
-    {"Permove1", "Per move",
+    {"Permove1",
+     "Per move",
      {{"N1sec1", "1 s", "st 1"},
       {"N5sec1", "5 s", "st 5"},
       {"N10sec1", "10 s", "st 10"},
       {"N30sec1", "30 s", "st 30"},
       {"N60sec1", "60 s", "st 60"},
       {"N120s1", "120 s", "st 120"}}},
-    {"Pergame1", "Per game",
+    {"Pergame1",
+     "Per game",
      {{"N5min1", "5 min", "level 0 5 0"},
       {"N10min1", "10 min", "level 0 10 0"},
       {"N15min1", "15 min", "level 0 15 0"},
@@ -57,26 +60,31 @@ struct TNamedItem {
 
 // The colour items in the order of ColourItemClick's index.
 const TNamedItem ColourItems[] = {
-    {"Lightsquared1", "Light squares"}, {"Darksquares1", "Dark squares"},
-    {"Whitepieces1", "White pieces"},   {"Blackpieces1", "Black pieces"},
-    {"Boardbackground1", "Board background"}, {"Lightfont1", "Light font"},
-    {"Darkfont1", "Dark font"},         {"Windowfont1", "Window font"},
+    {"Lightsquared1", "Light squares"},
+    {"Darksquares1", "Dark squares"},
+    {"Whitepieces1", "White pieces"},
+    {"Blackpieces1", "Black pieces"},
+    {"Boardbackground1", "Board background"},
+    {"Lightfont1", "Light font"},
+    {"Darkfont1", "Dark font"},
+    {"Windowfont1", "Window font"},
     {"Windowbackground1", "Window background"},
 };
 
 const TNamedItem LayoutItems[] = {
-    {"Yellowwater1", "Yellow water"}, {"Glacier1", "Glacier"}, {"Wood1", "Wood"},
-    {"undra1", "Tundra"},             {"Subdued1", "Subdued"},
+    {"Yellowwater1", "Yellow water"}, {"Glacier1", "Glacier"}, {"Wood1", "Wood"}, {"undra1", "Tundra"},
+    {"Subdued1", "Subdued"},
 };
 
 const TNamedItem BookStyleItems[] = {
-    {"Bookoff1", "Book off"}, {"Normal1", "Normal"},           {"Broad1", "Broad"},
-    {"Solid1", "Solid"},      {"Hypermodern1", "Hypermodern"}, {"Fighter1", "Fighter"},
-    {"Gambit1", "Gambit"},    {"Unusual1", "Unusual"},
+    {"Bookoff1", "Book off"},        {"Normal1", "Normal"},   {"Broad1", "Broad"},   {"Solid1", "Solid"},
+    {"Hypermodern1", "Hypermodern"}, {"Fighter1", "Fighter"}, {"Gambit1", "Gambit"}, {"Unusual1", "Unusual"},
 };
 
 const TNamedItem PlayingStyleItems[] = {
-    {"Objective1", "Objective"}, {"Pessimist1", "Pessimist"}, {"Smart1", "Smart"},
+    {"Objective1", "Objective"},
+    {"Pessimist1", "Pessimist"},
+    {"Smart1", "Smart"},
 };
 
 // Tool buttons left to right; a null name is a separator.
@@ -227,8 +235,6 @@ void TForm1::BuildToolBar() {
   }
 }
 
-QAction* TForm1::Item(const QString& name) const {
-  return findChild<QAction*>(name);
-}
+QAction* TForm1::Item(const QString& name) const { return findChild<QAction*>(name); }
 
 }  // namespace morvanth

@@ -1,7 +1,6 @@
 #include "ui/windows.h"
 
 #include "platform/panes.h"
-
 #include "ui/BookUnit.h"
 #include "ui/DebugWindow.h"
 #include "ui/DumpUnit.h"

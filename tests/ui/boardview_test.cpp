@@ -1,8 +1,8 @@
 // The board view on its own: filling from a position text, turning, and moves from the mouse.
+#include "ui/BoardView.h"
+
 #include <QSignalSpy>
 #include <QTest>
-
-#include "ui/BoardView.h"
 
 using namespace morvanth;
 

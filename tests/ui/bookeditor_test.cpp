@@ -36,9 +36,9 @@ void AddBookLine(int book, std::initializer_list<const char*> moves) {
 }
 
 // The opening moves of both sides' pieces without a capture or a check: twenty plies.
-const std::initializer_list<const char*> TwentyPlies = {
-    "g1f3", "g8f6", "b1c3", "b8c6", "e2e3", "e7e6", "d2d3", "d7d6", "b2b3", "b7b6",
-    "g2g3", "g7g6", "a2a3", "a7a6", "h2h3", "h7h6", "c1b2", "c8b7", "f1g2", "f8g7"};
+const std::initializer_list<const char*> TwentyPlies = {"g1f3", "g8f6", "b1c3", "b8c6", "e2e3", "e7e6", "d2d3",
+                                                        "d7d6", "b2b3", "b7b6", "g2g3", "g7g6", "a2a3", "a7a6",
+                                                        "h2h3", "h7h6", "c1b2", "c8b7", "f1g2", "f8g7"};
 
 }  // namespace
 
@@ -57,7 +57,9 @@ class BookEditorTest : public QObject {
     QTest::mouseClick(BookEditor->BookGrid->viewport(), Qt::LeftButton, {}, RowCentre(RowOf(move)));
     QCOMPARE(BookEditor->MoveEd->text(), move);
   }
-  QPoint RowCentre(int row) const { return BookEditor->BookGrid->visualItemRect(BookEditor->BookGrid->item(row, 0)).center(); }
+  QPoint RowCentre(int row) const {
+    return BookEditor->BookGrid->visualItemRect(BookEditor->BookGrid->item(row, 0)).center();
+  }
   // The main book's choice in the position on the board, asked often enough to see every move.
   QSet<QString> Choices() const {
     QSet<QString> choices;
@@ -106,7 +108,7 @@ class BookEditorTest : public QObject {
     QCOMPARE(Ply, 0);
     QVERIFY(StopFlag);
     DragOnBoard("e2", "e4");
-    QCOMPARE(Ply, 1);  // no answer from the engine
+    QCOMPARE(Ply, 1);                    // no answer from the engine
     Form1->Item("BookButt")->trigger();  // closed: New leaves the engine as it is
     StopFlag = false;
     Form1->Item("NewGameButt")->trigger();
@@ -242,7 +244,8 @@ class BookEditorTest : public QObject {
     BookEditor->RefreshView();
     const std::vector<TBookRecord> entries = Book->ListMoves(MainBook, PositionToText());
     QCOMPARE(BookEditor->BookGrid->rowCount(), 12);
-    for (int row = 0; row < 12; ++row) QCOMPARE(Cell(row, 0), QString::fromStdString(std::string(MoveText(entries[row]))));
+    for (int row = 0; row < 12; ++row)
+      QCOMPARE(Cell(row, 0), QString::fromStdString(std::string(MoveText(entries[row]))));
   }
 
   void doubleClickPlaysTheMoveOnTheMainBoard() {

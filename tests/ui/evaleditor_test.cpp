@@ -1,4 +1,6 @@
 // The evaluation editor, shown from the main window's "Eval Editor" item.
+#include "ui/EvalEditor.h"
+
 #include <QAction>
 #include <QFile>
 #include <QFocusEvent>
@@ -10,7 +12,6 @@
 #include "game/messages.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/DebugWindow.h"
-#include "ui/EvalEditor.h"
 #include "ui/main.h"
 #include "ui/windows.h"
 

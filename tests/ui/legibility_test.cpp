@@ -147,8 +147,8 @@ QList<QWidget*> AllWindows() {
 
 // The clock labels and the bevel each must stay inside.
 QList<std::pair<QLabel*, QFrame*>> ClockLabels() {
-  return {{Form1->WPName, Form1->WhiteClockBevel},   {Form1->BPName, Form1->BlackClockBevel},
-          {Form1->WTime, Form1->WhiteClockBevel},    {Form1->BTime, Form1->BlackClockBevel},
+  return {{Form1->WPName, Form1->WhiteClockBevel},    {Form1->BPName, Form1->BlackClockBevel},
+          {Form1->WTime, Form1->WhiteClockBevel},     {Form1->BTime, Form1->BlackClockBevel},
           {Form1->WMoveTime, Form1->WhiteClockBevel}, {Form1->BmoveTime, Form1->BlackClockBevel}};
 }
 

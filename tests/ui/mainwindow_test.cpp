@@ -6,8 +6,8 @@
 
 #include "game/gameflow.h"
 #include "game/messages.h"
-#include "platform/panes.h"
 #include "game/timecontrol.h"
+#include "platform/panes.h"
 #include "position/fen.h"
 #include "position/movetext.h"
 #include "position/position.h"
@@ -267,7 +267,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Info(), QString("Początek partii"));
     QCOMPARE(ClockSide, 1);
     QCOMPARE(Form1->BoardGrid->CellText(4, 6), QString("o"));  // e2 again
-    Form1->Item("BackButt")->trigger();  // at the start: only the message
+    Form1->Item("BackButt")->trigger();                        // at the start: only the message
     QCOMPARE(ClockSide, 1);
     Form1->Item("FwdButt")->trigger();
     QCOMPARE(Ply, 1);

@@ -141,8 +141,8 @@ void SaveWindows(const QString& language) {
   SaveMenus(Form1, language);
   SaveMenus(BookEditor, language);
   Form1->EvalButtClick();  // fills and shows the debug window
-  for (QWidget* window : std::initializer_list<QWidget*>{PromForm, NameDialog, DebugForm, SearchEditor, DumpForm,
-                                                          BookEditor, EvalForm}) {
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{PromForm, NameDialog, DebugForm, SearchEditor, DumpForm, BookEditor, EvalForm}) {
     window->show();
     Save(window, window->objectName() + "-" + language);
   }
