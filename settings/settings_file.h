@@ -44,7 +44,8 @@ void ApplySettingsLine(const std::string& line);
 std::string ReadSettingsFile(const std::string& fileName);
 
 // Every line the settings file holds for the current values, without line ends: the specified
-// lines, then the GAME_FOLDER line when a folder is known.
+// lines, then the GAME_FOLDER line when a folder is known, then the window preferences that differ
+// from their defaults (settings/window_prefs.h).
 std::vector<std::string> SettingsFileLines();
 
 // Writes SettingsFileLines with CR LF line ends. The file is replaced atomically: the lines go to
