@@ -210,8 +210,9 @@ TEST_F(PgnReaderTest, ABadFenTagLeavesTheGameInPlay) {
 TEST_F(PgnReaderTest, ReadPgnFileRefusals) {
   TempDir dir;
   std::vector<TPgnGame> games;
-  EXPECT_EQ(ReadPgnFile(dir.File("missing.pgn"), games), "cannot open " + dir.File("missing.pgn"));
-  EXPECT_EQ(ReadPgnFile(dir.Path().string(), games), "cannot open " + dir.Path().string());
+  EXPECT_EQ(ReadPgnFile(dir.File("missing.pgn"), games),
+            "cannot open " + dir.File("missing.pgn") + ": No such file or directory");
+  EXPECT_EQ(ReadPgnFile(dir.Path().string(), games), "cannot read " + dir.Path().string() + ": Is a directory");
   std::ofstream(dir.File("empty.pgn")) << "{nothing here}\n";
   EXPECT_EQ(ReadPgnFile(dir.File("empty.pgn"), games), "no game in " + dir.File("empty.pgn"));
 }

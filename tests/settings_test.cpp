@@ -392,16 +392,18 @@ TEST_F(SettingsTest, RestoreDefaultsPutsBackItsListAndLeavesTheRest) {
 }
 
 TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndSaysWhy) {
-  WriteText("morvanth.ini", "old contents\r\n");
-  std::filesystem::create_directory(dir.File("morvanth.ini.tmp"));
-  EXPECT_NE(WriteSettingsFile("morvanth.ini"), "");
-  EXPECT_EQ(ReadText("morvanth.ini"), "old contents\r\n");
+  WriteText("kept.ini", "old contents\r\n");
+  std::filesystem::create_symlink("kept.ini", dir.File("morvanth.ini"));
+  EXPECT_EQ(WriteSettingsFile("morvanth.ini"), "cannot replace morvanth.ini: it is a symbolic link");
+  EXPECT_EQ(ReadText("kept.ini"), "old contents\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("morvanth.ini")));
 
   std::filesystem::create_directory(dir.File("folder.ini"));
   EXPECT_NE(WriteSettingsFile("folder.ini"), "");
   EXPECT_FALSE(std::filesystem::exists(dir.File("folder.ini.tmp")));
 
-  EXPECT_NE(WriteSettingsFile("no/such/folder/morvanth.ini"), "");
+  EXPECT_EQ(WriteSettingsFile("no/such/folder/morvanth.ini"),
+            "cannot create a file beside no/such/folder/morvanth.ini: No such file or directory");
 }
 
 TEST_F(SettingsTest, StyleNameTicksWithoutReadingTheStyle) {
