@@ -67,10 +67,11 @@ bool TInputLines::Fill(bool wait) {
 }
 
 bool TInputLines::ReadLine(std::string& line) {
-  while (!TakeLine(line)) {
-    if (!Fill(true) && !TakeLine(line)) return false;
+  for (;;) {
+    if (TakeLine(line)) return true;
+    // At the end of the input only a last line without a line end may be left.
+    if (!Fill(true)) return TakeLine(line);
   }
-  return true;
 }
 
 bool TInputLines::PollLine(std::string& line) {
