@@ -43,8 +43,8 @@ void ApplySettingsLine(const std::string& line);
 // MaxSettingsFileBytes is not read at all.
 std::string ReadSettingsFile(const std::string& fileName);
 
-// Every line the settings file holds for the current values, without line ends: the specified
-// lines, then the GAME_FOLDER line when a folder is known.
+// Every line the settings file holds for the current values, without line ends: the lines of the
+// file's fixed layout, then the GAME_FOLDER line when a folder is known.
 std::vector<std::string> SettingsFileLines();
 
 // Writes SettingsFileLines with CR LF line ends. The file is replaced atomically: the lines go to
