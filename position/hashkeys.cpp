@@ -103,12 +103,12 @@ uint32_t CastlingRightsKey(const int8_t* board) {
 
 uint32_t PawnHashKey() {
   const TPosition& p = Position;
-  const bool whiteLow = p.Board[WhitePieceMaterial] < -12;
-  const bool blackLow = p.Board[BlackPieceMaterial] < -12;
+  const bool whiteLow = PieceMaterial(White) < ShelterMaterial;
+  const bool blackLow = PieceMaterial(Black) < ShelterMaterial;
   uint32_t k = p.SideToMove == White ? 0 : BlackToMoveKey;
   if (whiteLow) k ^= 0xBADC0DEu;
   if (blackLow) k ^= 0xA1EB1DAu;
-  if (p.Board[WhitePieceMaterial] == -16 && p.Board[BlackPieceMaterial] == -16) k ^= 0xDEADBEEu;
+  if (NoPiecesLeft()) k ^= 0xDEADBEEu;
   k ^= PawnKeys(p, -16, -8, 0) ^ PawnKeys(p, 8, 16, 6);
   k ^= static_cast<uint32_t>(RandomTable[WhiteKingSquare()][11]) ^
        static_cast<uint32_t>(RandomTable[BlackKingSquare()][5]);

@@ -177,7 +177,7 @@ std::string LineText(const TFileLine& line, std::vector<std::string>* refused) {
 std::vector<std::string> SettingsFileLines(std::vector<std::string>* refused) {
   std::vector<std::string> lines;
   for (const TFileLine& line : Layout) lines.push_back(LineText(line, refused));
-  // After the specified lines, and only once a folder is known, so the file keeps its old form.
+  // After the fixed layout's lines, and only once a folder is known, so the file keeps its old form.
   if (!GameFolder.empty()) lines.push_back(std::string(" ") + GameFolderKey + " <" + GameFolder + ">");
   return lines;
 }

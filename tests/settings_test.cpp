@@ -170,13 +170,13 @@ TEST_F(SettingsTest, ShippedSettingsFileIsTheStartUpFileInEnglish) {
   EXPECT_EQ(shipped, WithCrLf(SettingsFileLines()));
 }
 
-// The game folder's line comes after the specified ones, only once a folder is known; its name
+// The game folder's line comes after the fixed layout's lines, only once a folder is known; its name
 // may hold other keys' texts, which its line does not apply.
-TEST_F(SettingsTest, GameFolderLineFollowsTheSpecifiedLines) {
-  const std::vector<std::string> specified(std::begin(StartUpFile), std::end(StartUpFile));
+TEST_F(SettingsTest, GameFolderLineFollowsTheLayoutLines) {
+  const std::vector<std::string> layoutLines(std::begin(StartUpFile), std::end(StartUpFile));
   ApplySettingsLine("GAME_FOLDER </home/ann/TEMPO 9 PVS OFF>");
   EXPECT_EQ(GameFolder, "/home/ann/TEMPO 9 PVS OFF");
-  std::vector<std::string> expected = specified;
+  std::vector<std::string> expected = layoutLines;
   expected.push_back(" GAME_FOLDER </home/ann/TEMPO 9 PVS OFF>");
   EXPECT_EQ(SettingsFileLines(), expected);
   RememberGameFolder("/home/ann/a>b");
@@ -187,7 +187,7 @@ TEST_F(SettingsTest, GameFolderLineFollowsTheSpecifiedLines) {
   ASSERT_EQ(ReadSettingsFile(SettingsFileName), "");
   EXPECT_EQ(GameFolder, "/home/ann/games");
   GameFolder.clear();
-  EXPECT_EQ(SettingsFileLines(), specified);
+  EXPECT_EQ(SettingsFileLines(), layoutLines);
 }
 
 TEST_F(SettingsTest, NumberLines) {
