@@ -47,18 +47,12 @@ void ApplySettingsLine(const std::string& line);
 // MaxSettingsFileBytes is not read at all.
 std::string ReadSettingsFile(const std::string& fileName);
 
-<<<<<<< HEAD
-// Every line the settings file holds for the current values, without line ends: the specified
-// lines, then the GAME_FOLDER line when a folder is known. A text value that its line could not
-// carry, because reading the line back would give another value or set other settings (a ">" or
-// a line end in it, or the name of a key), is written empty; each such value is described in
-// `refused` when given.
-std::vector<std::string> SettingsFileLines(std::vector<std::string>* refused = nullptr);
-=======
 // Every line the settings file holds for the current values, without line ends: the lines of the
-// file's fixed layout, then the GAME_FOLDER line when a folder is known.
-std::vector<std::string> SettingsFileLines();
->>>>>>> main
+// file's fixed layout, then the GAME_FOLDER line when a folder is known. A text value that its
+// line could not carry, because reading the line back would give another value or set other
+// settings (a ">" or a line end in it, or the name of a key), is written empty; each such value
+// is described in `refused` when given.
+std::vector<std::string> SettingsFileLines(std::vector<std::string>* refused = nullptr);
 
 // Writes SettingsFileLines with CR LF line ends, replacing the file atomically and durably (see
 // ReplaceFile). Returns the empty text, the reason of the failure, or which values were refused
