@@ -56,18 +56,20 @@ class HandMovesTest : public QObject {
     QTest::addColumn<QString>("fen");
     QTest::addColumn<QString>("square");
     QTest::addColumn<QStringList>("targets");
-    QTest::newRow("pinned bishop") << "4k3/4r3/8/8/8/8/4B3/4K3 w - - 0 1" << "e2" << QStringList();
-    QTest::newRow("pinned rook on its line")
-        << "4k3/4r3/8/8/8/8/4R3/4K3 w - - 0 1" << "e2" << QStringList{"e3", "e4", "e5", "e6", "e7"};
-    QTest::newRow("both castlings") << "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1" << "e1"
-                                    << QStringList{"c1", "d1", "d2", "e2", "f1", "f2", "g1"};
-    QTest::newRow("king side only") << "r3k2r/8/8/8/8/8/8/R3K2R w K - 0 1" << "e1"
-                                    << QStringList{"d1", "d2", "e2", "f1", "f2", "g1"};
-    QTest::newRow("no castling through check")
-        << "r3k2r/8/8/8/8/8/5r2/R3K2R w KQ - 0 1" << "e1" << QStringList{"c1", "d1", "f2"};
-    QTest::newRow("en passant") << "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1" << "e5" << QStringList{"d6", "e6"};
-    QTest::newRow("no en passant without the square")
-        << "4k3/8/8/3pP3/8/8/8/4K3 w - - 0 1" << "e5" << QStringList{"e6"};
+    QTest::newRow("pinned bishop") << "4k3/4r3/8/8/8/8/4B3/4K3 w - - 0 1"
+                                   << "e2" << QStringList();
+    QTest::newRow("pinned rook on its line") << "4k3/4r3/8/8/8/8/4R3/4K3 w - - 0 1"
+                                             << "e2" << QStringList{"e3", "e4", "e5", "e6", "e7"};
+    QTest::newRow("both castlings") << "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1"
+                                    << "e1" << QStringList{"c1", "d1", "d2", "e2", "f1", "f2", "g1"};
+    QTest::newRow("king side only") << "r3k2r/8/8/8/8/8/8/R3K2R w K - 0 1"
+                                    << "e1" << QStringList{"d1", "d2", "e2", "f1", "f2", "g1"};
+    QTest::newRow("no castling through check") << "r3k2r/8/8/8/8/8/5r2/R3K2R w KQ - 0 1"
+                                               << "e1" << QStringList{"c1", "d1", "f2"};
+    QTest::newRow("en passant") << "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1"
+                                << "e5" << QStringList{"d6", "e6"};
+    QTest::newRow("no en passant without the square") << "4k3/8/8/3pP3/8/8/8/4K3 w - - 0 1"
+                                                      << "e5" << QStringList{"e6"};
     QTest::newRow("the other side's piece") << StartFen << "e7" << QStringList();
   }
   void marksShowTheLegalTargets() {
