@@ -5,7 +5,7 @@
 
 #include "cli/protocol.h"
 #include "eval/weights.h"
-#include "game/textnumbers.h"
+#include "platform/textnumbers.h"
 #include "search/transtable.h"
 #include "settings/styles.h"
 
