@@ -1,6 +1,7 @@
 // The main window's two caption sets, applied in table order.
 #include <QAction>
 
+#include "ui/WindowItems.h"
 #include "ui/main.h"
 
 namespace morvanth {
@@ -114,6 +115,7 @@ void TForm1::SetCaptions(bool polish) {
       item->setText(QString::fromUtf8(text));
     }
   }
+  WindowItems->SetCaptions(polish);
   PlaceClockLabels();
   SetMessageTexts(polish);
 }
