@@ -16,7 +16,6 @@
 #include "position/makemove.h"
 #include "position/movegen.h"
 #include "position/movetext.h"
-#include "position/stack_guard.h"
 #include "search/search.h"
 #include "search/stat.h"
 #include "search/transtable.h"
@@ -35,16 +34,6 @@ TMove FirstLegalMove() {
     if (IsLegalMove(move)) return move;
   }
   return TMove{};
-}
-
-// The legal move of the position that a protocol text names, or the empty move.
-TMove LegalMoveFromText(const std::string& text) {
-  TMove move;
-  if (text.size() < 4) return move;
-  TextToMove(text, move);
-  TSlotAboveGuard keepRedoSlot;
-  if (move.IsEmpty() || !IsLegalMove(move)) return TMove{};
-  return move;
 }
 
 // The moves of `texts` that are legal here, as the root search's list of allowed moves.
