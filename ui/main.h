@@ -18,6 +18,7 @@ class QActionGroup;
 namespace morvanth {
 
 class TGameFiles;
+class TReviewCommands;
 
 // The main window: board, clocks, game record, analysis and messages, the menu tree and the tool
 // bar. It is the core's platform while it lives: the search calls back into it for the message
@@ -50,6 +51,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   QList<QIcon> ImageList1;
   // The game files and clipboard items at the end of the "Game" menu.
   TGameFiles* GameFiles;
+  // The game review, its graph and the record pane's moves, at the very end of the "Game" menu.
+  TReviewCommands* ReviewCommands = nullptr;
 
   // A menu item or tool button (its QAction) by its component name, such as "Invert1" or
   // "NewGameButt"; null for an unknown name.

@@ -1,6 +1,7 @@
 // The main window's two caption sets, applied in table order.
 #include <QAction>
 
+#include "ui/ReviewCommands.h"
 #include "ui/main.h"
 
 namespace morvanth {
@@ -116,6 +117,7 @@ void TForm1::SetCaptions(bool polish) {
   }
   PlaceClockLabels();
   SetMessageTexts(polish);
+  if (ReviewCommands) ReviewCommands->SetCaptions(polish);
 }
 
 void TForm1::SetPolishCaptions() { SetCaptions(true); }
