@@ -247,8 +247,11 @@ void TReviewCommands::FormatRecord(const QString& display) {
   if (static_cast<int>(baseLength_) < display.size()) {
     cursor.setPosition(static_cast<int>(baseLength_));
     cursor.setPosition(display.size(), QTextCursor::KeepAnchor);
+    // Halfway between the pane's text and its background: dimmer than the moves played.
+    const QColor text = FromWindowsColour(Display.WindowFontColor), back = FromWindowsColour(Display.WindowColor);
     QTextCharFormat grey;
-    grey.setForeground(FromWindowsColour(Display.LightFontColor));
+    grey.setForeground(
+        QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2, (text.blue() + back.blue()) / 2));
     cursor.mergeCharFormat(grey);
   }
   for (const TRecordWord& word : words_) {
