@@ -7,7 +7,7 @@
 #include "cli/console.h"
 #include "game/gameflow.h"
 #include "game/review.h"
-#include "game/textnumbers.h"
+#include "platform/textnumbers.h"
 #include "search/search.h"
 
 namespace morvanth {
