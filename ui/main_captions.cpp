@@ -2,6 +2,7 @@
 #include <QAction>
 
 #include "ui/ReviewCommands.h"
+#include "ui/WindowItems.h"
 #include "ui/main.h"
 
 namespace morvanth {
@@ -115,6 +116,7 @@ void TForm1::SetCaptions(bool polish) {
       item->setText(QString::fromUtf8(text));
     }
   }
+  WindowItems->SetCaptions(polish);
   PlaceClockLabels();
   SetMessageTexts(polish);
   if (ReviewCommands) ReviewCommands->SetCaptions(polish);
