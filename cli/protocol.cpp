@@ -37,16 +37,6 @@ TMove FirstLegalMove() {
   return TMove{};
 }
 
-// The legal move of the position that a protocol text names, or the empty move.
-TMove LegalMoveFromText(const std::string& text) {
-  TMove move;
-  if (text.size() < 4) return move;
-  TextToMove(text, move);
-  TSlotAboveGuard keepRedoSlot;
-  if (move.IsEmpty() || !IsLegalMove(move)) return TMove{};
-  return move;
-}
-
 // The moves of `texts` that are legal here, as the root search's list of allowed moves.
 std::vector<TMove> LegalMovesOf(const std::vector<std::string>& texts) {
   std::vector<TMove> moves;
