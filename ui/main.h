@@ -18,6 +18,7 @@ class QActionGroup;
 namespace morvanth {
 
 class TGameFiles;
+class TReviewCommands;
 class TWindowItems;
 class TZoom;
 
@@ -55,6 +56,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   QList<QIcon> ImageList1;
   // The game files and clipboard items at the end of the "Game" menu.
   TGameFiles* GameFiles;
+  // The game review, its graph and the record pane's moves, at the very end of the "Game" menu.
+  TReviewCommands* ReviewCommands = nullptr;
   // The "Zoom" submenu and the factor all windows are drawn at.
   TZoom* Zoom = nullptr;
   // The window's own items at the ends of the "Game" and "Viev" menus.
