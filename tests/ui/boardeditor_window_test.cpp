@@ -143,7 +143,9 @@ class BoardEditorWindowTest : public QObject {
   }
 
   void captionsInBothLanguages() {
-    QCOMPARE(Form1->Item("Game1")->menu()->actions().last()->objectName(), QString("Setupposition1"));
+    // After the classic items and the game files at the end of "Game".
+    const QList<QAction*> game = Form1->Item("Game1")->menu()->actions();
+    QVERIFY(game.indexOf(Form1->Item("Setupposition1")) > game.indexOf(Form1->Item("PasteGame1")));
     QCOMPARE(Form1->Item("Setupposition1")->text(), QString("Ustaw pozycję"));
     {
       TBoardEditor editor(Form1);
