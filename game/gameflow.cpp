@@ -72,7 +72,8 @@ int PromotionFromChooser() {
   return piece >= Knight && piece <= Queen ? piece : 0;
 }
 
-// The legal move of the position named by the text, or the empty move.
+}  // namespace
+
 TMove LegalMoveFromText(const std::string& text) {
   TMove move;
   if (text.size() < 4) return move;
@@ -82,6 +83,8 @@ TMove LegalMoveFromText(const std::string& text) {
   if (!IsLegalMove(move)) move = TMove{};
   return move;
 }
+
+namespace {
 
 void PlayGameMove(const TMove& move) {
   PrintMove(move);

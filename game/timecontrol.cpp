@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/textnumbers.h"
 #include "platform/platform.h"
+#include "platform/textnumbers.h"
 #include "position/position.h"
 
 namespace morvanth {

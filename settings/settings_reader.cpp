@@ -1,16 +1,17 @@
 #include "book/book.h"
 #include "eval/eval.h"
 #include "eval/parameters.h"
-#include "game/textnumbers.h"
 #include "platform/platform.h"
 #include "platform/regular_file.h"
 #include "platform/text_lines.h"
+#include "platform/textnumbers.h"
 #include "search/search.h"
 #include "search/search_params.h"
 #include "settings/display.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 #include "settings/styles.h"
+#include "settings/window_prefs.h"
 
 namespace morvanth {
 
@@ -138,6 +139,7 @@ void ApplySettingsLine(const std::string& line) {
   if (line.size() < 2 || line[0] == ';' || Contains(line, "FILE_END")) return;
   // A folder's name may hold any key's text ("TEMPO", "PVS OFF"): its line sets the folder alone.
   if (Contains(line, GameFolderKey)) return void(GameFolder = TextValue(line));
+  ApplyWindowPrefLine(line);
   for (const TSettingKey& k : SettingKeys())
     if (Names(line, k.Key)) ApplySettingKey(k, line);
   for (const TEvalParameter& p : EvalParameters()) ApplyEvalParameter(p, line);

@@ -1,6 +1,7 @@
 #include "platform/replace_file.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
+#include "settings/window_prefs.h"
 
 namespace morvanth {
 
@@ -179,6 +180,7 @@ std::vector<std::string> SettingsFileLines(std::vector<std::string>* refused) {
   for (const TFileLine& line : Layout) lines.push_back(LineText(line, refused));
   // After the fixed layout's lines, and only once a folder is known, so the file keeps its old form.
   if (!GameFolder.empty()) lines.push_back(std::string(" ") + GameFolderKey + " <" + GameFolder + ">");
+  for (std::string& line : WindowPrefLines()) lines.push_back(std::move(line));
   return lines;
 }
 

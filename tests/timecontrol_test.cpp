@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/textnumbers.h"
+#include "platform/textnumbers.h"
 #include "position/position.h"
 
 namespace morvanth {
