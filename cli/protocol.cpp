@@ -39,6 +39,7 @@ TProtocolPlatform::TProtocolPlatform(TInputLines& input) : input_(input), previo
 TProtocolPlatform::~TProtocolPlatform() { SetPlatform(&previous_); }
 
 void TProtocolPlatform::ProcessMessages() {
+  if (nodeLimit_ > 0 && Stat->Nodes >= nodeLimit_ && !MoveDeadline.Stopped) StopProtocolSearch();
   if (OnSecond && NowMs() >= nextSecondMs_) {
     nextSecondMs_ = NowMs() + 1000;
     OnSecond();
@@ -85,6 +86,7 @@ void TProtocolPlatform::BeginTurn(const TTurnLimits& limits) {
   turnStartMs_ = NowMs();
   nextSecondMs_ = turnStartMs_ + 1000;
   iterationShown_ = 0;
+  nodeLimit_ = limits.NodeLimit;
   line_.clear();
   SdCommand("sd " + std::to_string(limits.DepthLimit));
   BeginProtocolSearch(limits.Budget && !limits.Ponder ? &*limits.Budget : nullptr, turnStartMs_);

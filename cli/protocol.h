@@ -34,6 +34,7 @@ struct TTurnLimits {
   std::optional<TMoveBudget> Budget;
   int32_t DepthLimit = MaxSearchDepth;
   bool Ponder = false;
+  int64_t NodeLimit = 0;  // above 0: the search stops once it has searched that many nodes
 };
 
 // The platform of the engine protocols (UCI, xboard). The search stays on the program's one
@@ -83,6 +84,7 @@ class TProtocolPlatform : public TPlatform {
   TPlatform& previous_;
   int64_t turnStartMs_ = 0;
   int64_t nextSecondMs_ = 0;
+  int64_t nodeLimit_ = 0;
   int iterationShown_ = 0;
   std::vector<std::string> line_;  // the latest principal variation of the turn
   bool inputEndReported_ = false;

@@ -21,6 +21,7 @@
 #include "search/search.h"
 #include "search/stat.h"
 #include "search/transtable.h"
+#include "settings/settings_file.h"
 #include "settings/styles.h"
 
 namespace morvanth {
@@ -148,6 +149,7 @@ class TUciSession {
     SendLine(out_, "option name Ponder type check default false");
     SendLine(out_, "option name Move Overhead type spin default " + std::to_string(session_.MoveOverheadMs) +
                        " min 0 max " + std::to_string(MoveOverheadMax));
+    SendLine(out_, "option name SettingsFile type string default <empty>");
     SendLine(out_, "uciok");
   }
 
@@ -164,6 +166,10 @@ class TUciSession {
       ApplyBookChoice();
     } else if (SameName(name, "PlayingStyle")) {
       if (const TPlayingStyle* style = FindPlayingStyle(value)) Report(ApplyPlayingStyle(*style));
+    } else if (SameName(name, "SettingsFile")) {
+      // A settings-format file on top of the settings in force, so that a match manager can
+      // give each side its own settings.
+      if (!value.empty() && value != "<empty>") Report(ReadSettingsFile(value));
     } else if (SameName(name, "Hash")) {
       Report(SetHashMegabytes(value));
     } else if (SameName(name, "Clear Hash")) {
@@ -217,6 +223,7 @@ class TUciSession {
     limits.Ponder = HasWord(words, "ponder");
     const int64_t depth = GoValue(words, "depth", 0);
     if (depth > 0) limits.DepthLimit = static_cast<int32_t>(std::min<int64_t>(depth, MaxSearchDepth));
+    limits.NodeLimit = std::max<int64_t>(GoValue(words, "nodes", 0), 0);
     const bool white = Position.SideToMove == White;
     const std::string clock = white ? "wtime" : "btime";
     if (HasWord(words, "infinite")) return limits;

@@ -437,6 +437,36 @@ TEST_F(UciSessionTest, HashResizeAndClear) {
   EXPECT_TRUE(IsLegal(MoveOf(engine.WaitFor("bestmove "))));
 }
 
+TEST_F(UciSessionTest, SettingsFileOptionAppliesAFileOnTopOfTheSettings) {
+  std::ofstream(folder.File("side.ini")) << " AGGRESSION 77\r\n CAUTION 66\r\n";
+  engine.Send("setoption name SettingsFile value side.ini");
+  engine.Send("setoption name SettingsFile value missing.ini");
+  EXPECT_NE(engine.WaitFor("info string "), "");
+  engine.Send("uci");
+  ASSERT_NE(engine.WaitFor("uciok"), "");
+  auto has = [&](const std::string& text) {
+    for (const std::string& l : engine.LinesRead())
+      if (l == text) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("option name SettingsFile type string default <empty>"));
+  EXPECT_TRUE(has("option name Aggression type spin default 77 min 50 max 250"));
+  EXPECT_TRUE(has("option name Caution type spin default 66 min 50 max 250"));
+}
+
+TEST_F(UciSessionTest, GoNodesStopsNearTheNodeCount) {
+  for (int64_t nodes : {2000, 30000}) {
+    engine.Send("position startpos moves e2e4 e7e5");
+    engine.Send("go nodes " + std::to_string(nodes));
+    const std::string best = engine.WaitFor("bestmove ");
+    ASSERT_NE(best, "");
+    // The search looks at the count where it looks at its input: well before twice the count.
+    const int64_t searched = FieldOf(CountsWithTheMove(), "nodes");
+    EXPECT_GE(searched, nodes) << CountsWithTheMove();
+    EXPECT_LT(searched, 2 * nodes) << CountsWithTheMove();
+  }
+}
+
 class XboardSessionTest : public SessionTest {
  protected:
   void SetUp() override {
