@@ -153,14 +153,14 @@ int RunTuneCommand(const std::vector<std::string>& args, const fs::path& startFo
   if (const std::string error = ReadTuningFile(tuningFile, IsNumericSettingsKey, tuning); !error.empty())
     return Usage(err, error, TuneUsage);
   if (checkpoint.empty()) checkpoint = tuningFile + ".checkpoint";
-  if (output.empty()) output = (fs::path(tuningFile).parent_path() / fs::path(tuningFile).stem()).string() + "-tuned.ini";
+  if (output.empty())
+    output = (fs::path(tuningFile).parent_path() / fs::path(tuningFile).stem()).string() + "-tuned.ini";
   TTuningState state;
   for (const TTunedKey& key : tuning.Keys) state.Values.push_back(key.Start);
   std::string error;
   if (ReadCheckpoint(checkpoint, tuning, state, error))
     out << "Resuming " << checkpoint << " after iteration " << state.Iteration << std::endl;
-  else if (!error.empty())
-    return Usage(err, error, TuneUsage);
+  else if (!error.empty()) return Usage(err, error, TuneUsage);
   CatchInterrupt();
   error = RunTuning(tuning, config, checkpoint, state, out);
   std::ofstream file(output, std::ios::binary | std::ios::trunc);
@@ -178,7 +178,8 @@ bool IsLabCommand(const std::string& name) { return name == "match" || name == "
 int RunLabCommand(const std::vector<std::string>& args, const fs::path& startFolder, std::ostream& out,
                   std::ostream& err) {
   if (args.empty()) return 2;
-  return args[0] == "match" ? RunMatchCommand(args, startFolder, out, err) : RunTuneCommand(args, startFolder, out, err);
+  return args[0] == "match" ? RunMatchCommand(args, startFolder, out, err)
+                            : RunTuneCommand(args, startFolder, out, err);
 }
 
 }  // namespace morvanth

@@ -357,7 +357,8 @@ class TMatchRunner {
     const int64_t used = NowMs() - slot.GoSentMs;
     int64_t& clock = slot.ClockMs[white ? 0 : 1];
     if (c_.Nodes == 0) {
-      if (used > clock + c_.TimeMarginMs) return Finish(slot, Loss(white, Colour(white) + " loses on time", "time forfeit"));
+      if (used > clock + c_.TimeMarginMs)
+        return Finish(slot, Loss(white, Colour(white) + " loses on time", "time forfeit"));
       clock += c_.IncrementMs - used;
     }
     if (!slot.Game->Play(move))
@@ -407,7 +408,7 @@ class TMatchRunner {
   void Record(const TSlot& slot, const TGameVerdict& verdict) {
     const std::string& white = c_.Sides[slot.FirstIsWhite ? 0 : 1].Name;
     const std::string& black = c_.Sides[slot.FirstIsWhite ? 1 : 0].Name;
-    TMatchGame game{slot.Number,        white, black, slot.Game->Fen(), slot.Game->SanMoves(), verdict,
+    TMatchGame game{slot.Number,        white,  black, slot.Game->Fen(), slot.Game->SanMoves(), verdict,
                     TimeControlTag(c_), Today()};
     std::ofstream out(c_.PgnFile, std::ios::app | std::ios::binary);
     out << MatchGamePgn(game);
@@ -452,20 +453,20 @@ void PrintMatchSummary(const TMatchConfig& config, const TMatchResult& result, s
   const TScore& s = result.Score;
   const TEloEstimate elo = EstimateElo(s);
   const double points = s.Wins + 0.5 * s.Draws;
-  out << "Score of " << config.Sides[0].Name << " vs " << config.Sides[1].Name << ": " << s.Wins << " - "
-      << s.Losses << " - " << s.Draws << " [" << (s.Games() ? Fixed(points / s.Games(), 3) : "-") << "] "
-      << s.Games() << (result.Interrupted ? " (interrupted)" : "") << "\n";
+  out << "Score of " << config.Sides[0].Name << " vs " << config.Sides[1].Name << ": " << s.Wins << " - " << s.Losses
+      << " - " << s.Draws << " [" << (s.Games() ? Fixed(points / s.Games(), 3) : "-") << "] " << s.Games()
+      << (result.Interrupted ? " (interrupted)" : "") << "\n";
   out << "Elo difference: " << Fixed(elo.Elo, 1) << " +/- " << Fixed(elo.Margin, 1) << " (95 %)\n";
   out << "LOS: " << Fixed(100 * LikelihoodOfSuperiority(s), 1) << " %\n";
   if (config.Sprt) {
     const double llr = config.Sprt->LogLikelihoodRatio(s);
-    out << "SPRT (elo0=" << Fixed(config.Sprt->Elo0, 1) << ", elo1=" << Fixed(config.Sprt->Elo1, 1)
-        << "): LLR " << Fixed(llr, 2) << " [" << Fixed(config.Sprt->LowerBound(), 2) << ", "
-        << Fixed(config.Sprt->UpperBound(), 2) << "] " << VerdictText(Verdict(*config.Sprt, llr)) << "\n";
+    out << "SPRT (elo0=" << Fixed(config.Sprt->Elo0, 1) << ", elo1=" << Fixed(config.Sprt->Elo1, 1) << "): LLR "
+        << Fixed(llr, 2) << " [" << Fixed(config.Sprt->LowerBound(), 2) << ", " << Fixed(config.Sprt->UpperBound(), 2)
+        << "] " << VerdictText(Verdict(*config.Sprt, llr)) << "\n";
   }
   for (int side = 0; side < 2; ++side)
-    out << config.Sides[side].Name << ": " << result.TimeLosses[side] << " lost on time, "
-        << result.IllegalMoves[side] << " by an illegal move or a stopped engine\n";
+    out << config.Sides[side].Name << ": " << result.TimeLosses[side] << " lost on time, " << result.IllegalMoves[side]
+        << " by an illegal move or a stopped engine\n";
   if (!result.Error.empty()) out << "error: " << result.Error << "\n";
   out.flush();
 }

@@ -34,7 +34,7 @@ struct TAdjudication {
 
 struct TMatchConfig {
   TMatchSide Sides[2];
-  std::string Engine;               // the program both sides run
+  std::string Engine;                // the program both sides run
   std::filesystem::path DataFolder;  // copied for every engine as its working folder
   // The clock: base time and increment per move in milliseconds; with Nodes above 0 each move is
   // searched to that many nodes instead, and the clock only catches an engine that hangs.

@@ -104,7 +104,8 @@ bool ReadMatchOption(const std::vector<std::string>& args, size_t* at, const fs:
     *at += 2;
     return true;
   } else if (option == "--draw") {
-    if (!Integers(args, *at, 3, n) || n[0] < 0 || n[1] <= 0 || n[2] < 0) return fail("needs FROM, MOVES and CENTIPAWNS");
+    if (!Integers(args, *at, 3, n) || n[0] < 0 || n[1] <= 0 || n[2] < 0)
+      return fail("needs FROM, MOVES and CENTIPAWNS");
     config.Adjudication.DrawFromMove = static_cast<int>(n[0]);
     config.Adjudication.DrawMoves = static_cast<int>(n[1]);
     config.Adjudication.DrawScore = static_cast<int>(n[2]);

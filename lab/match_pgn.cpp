@@ -10,7 +10,9 @@ namespace morvanth {
 
 namespace {
 
-std::string Tag(const char* name, const std::string& value) { return std::string("[") + name + " \"" + value + "\"]\n"; }
+std::string Tag(const char* name, const std::string& value) {
+  return std::string("[") + name + " \"" + value + "\"]\n";
+}
 
 // The full-move number and side to move at the game's start.
 void StartOfGame(const std::string& fen, int& moveNumber, bool& whiteToMove) {

@@ -54,7 +54,8 @@ double TSprt::LogLikelihoodRatio(const TScore& score) const {
   // alone has a finite variance (it would have none and the test could never decide).
   auto seen = [](int count) { return count > 0 ? count : 0.5; };
   const double w = seen(score.Wins), d = seen(score.Draws), l = seen(score.Losses);
-  const double variance = (w * (1 - mean) * (1 - mean) + d * (0.5 - mean) * (0.5 - mean) + l * mean * mean) / (w + d + l);
+  const double variance =
+      (w * (1 - mean) * (1 - mean) + d * (0.5 - mean) * (0.5 - mean) + l * mean * mean) / (w + d + l);
   const double s0 = ExpectedScore(Elo0), s1 = ExpectedScore(Elo1);
   return score.Games() * (s1 - s0) * (2 * mean - s0 - s1) / (2 * variance);
 }

@@ -26,8 +26,8 @@ std::string Trimmed(std::string line) {
   return line;
 }
 
-std::string ReadTuningLine(std::istringstream& words, const std::string& first,
-                           bool (*isKnownKey)(const std::string&), TTuning& tuning) {
+std::string ReadTuningLine(std::istringstream& words, const std::string& first, bool (*isKnownKey)(const std::string&),
+                           TTuning& tuning) {
   if (first == "iterations") return words >> tuning.Iterations && tuning.Iterations > 0 ? "" : "iterations needs N > 0";
   if (first == "games")
     return words >> tuning.GamesPerIteration && tuning.GamesPerIteration > 0 && tuning.GamesPerIteration % 2 == 0
@@ -115,7 +115,8 @@ std::string WriteCheckpoint(const std::string& fileName, const TTuning& tuning, 
   std::ostringstream out;
   out << "; Morvanth tuning checkpoint\niteration " << state.Iteration << "\ngames " << state.Games << "\n";
   out.precision(17);
-  for (size_t i = 0; i < tuning.Keys.size(); ++i) out << "value " << tuning.Keys[i].Key << " " << state.Values[i] << "\n";
+  for (size_t i = 0; i < tuning.Keys.size(); ++i)
+    out << "value " << tuning.Keys[i].Key << " " << state.Values[i] << "\n";
   return WriteFile(fileName, out.str());
 }
 
@@ -198,7 +199,8 @@ std::string RunTuning(const TTuning& tuning, const TMatchConfig& match, const st
     state.Games += s.Games();
     if (std::string e = WriteCheckpoint(checkpointFile, tuning, state); !e.empty()) return e;
     out << "Iteration " << state.Iteration << "/" << tuning.Iterations << ":";
-    for (size_t i = 0; i < tuning.Keys.size(); ++i) out << " " << tuning.Keys[i].Key << " " << FormatValue(state.Values[i]);
+    for (size_t i = 0; i < tuning.Keys.size(); ++i)
+      out << " " << tuning.Keys[i].Key << " " << FormatValue(state.Values[i]);
     out << " | plus +" << s.Wins << " =" << s.Draws << " -" << s.Losses << " | games " << state.Games << std::endl;
   }
   fs::remove(plusFile);
