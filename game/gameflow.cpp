@@ -32,8 +32,6 @@ constexpr int LargeFontSize = 16;
 // Room the search needs above the game: its deepest iteration, as much again for extensions, and
 // a capture sequence of every piece but the kings in the quiescence search.
 constexpr int SearchLineRoom = 2 * MaxSearchDepth + 32;
-// MakeMove writes the stack entries of Ply + 1, so the search's last move starts two below the top.
-constexpr int LastSearchMovePly = MaxPly - 2;
 
 // True while the promotion chooser is open: presses on the board must not play another move.
 bool choosingPromotion = false;
@@ -74,7 +72,8 @@ int PromotionFromChooser() {
   return piece >= Knight && piece <= Queen ? piece : 0;
 }
 
-// The legal move of the position named by the text, or the empty move.
+}  // namespace
+
 TMove LegalMoveFromText(const std::string& text) {
   TMove move;
   if (text.size() < 4) return move;
@@ -84,6 +83,8 @@ TMove LegalMoveFromText(const std::string& text) {
   if (!IsLegalMove(move)) move = TMove{};
   return move;
 }
+
+namespace {
 
 void PlayGameMove(const TMove& move) {
   PrintMove(move);
@@ -109,7 +110,7 @@ void Step(void (*step)(), bool jump, const std::string& message) {
 
 }  // namespace
 
-int MaxGamePly() { return LastSearchMovePly - SearchLineRoom; }
+int MaxGamePly() { return LastMovePly - SearchLineRoom; }
 
 void ShowGameMessage(const std::string& text) {
   InfoMemoFontSize = LargeFontSize;

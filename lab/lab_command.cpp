@@ -5,7 +5,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "game/textnumbers.h"
+#include "platform/textnumbers.h"
 #include "lab/match.h"
 #include "lab/match_options.h"
 #include "lab/spsa.h"

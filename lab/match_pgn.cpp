@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "game/pgn_reader.h"
-#include "game/textnumbers.h"
+#include "platform/textnumbers.h"
 
 namespace morvanth {
 

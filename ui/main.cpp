@@ -35,7 +35,9 @@
 #include "ui/EvalEditor.h"
 #include "ui/GameFiles.h"
 #include "ui/PromUnit.h"
+#include "ui/ReviewCommands.h"
 #include "ui/SearchEd.h"
+#include "ui/Zoom.h"
 #include "ui/look.h"
 #include "ui/names.h"
 
@@ -45,9 +47,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 591;
-constexpr int FormHeight = 593;
-constexpr int HeightWithoutAnalysis = 493;
 constexpr int SmallMessagePoints = 8;
 
 // The setting behind each colour item, in the order of the "Colors" submenu.
@@ -57,7 +56,7 @@ int32_t TDisplaySettings::*const ColourSettings[] = {
     &TDisplaySettings::DarkFontColor, &TDisplaySettings::WindowFontColor, &TDisplaySettings::WindowColor,
 };
 
-// The names and clocks: each label's classic place, its type size and the clock bevel whose
+// The names and clocks: each label's designed place, its type size and the clock bevel whose
 // column it stands in.
 struct TClockLabelPlace {
   QLabel* TForm1::*Label;
@@ -120,14 +119,6 @@ QPlainTextEdit* TextPane(QWidget* owner, const char* name, const QRect& place) {
   return pane;
 }
 
-// The forms' standard font, "MS Sans Serif" of 11 pixels, or the nearest installed sans serif.
-QFont StandardFont() {
-  QFont standard;
-  standard.setFamilies({"MS Sans Serif", "DejaVu Sans", "Sans Serif"});
-  standard.setPixelSize(11);
-  return standard;
-}
-
 void SetTextColour(QWidget* widget, int32_t colour) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, FromWindowsColour(colour));
@@ -144,6 +135,7 @@ TForm1::TForm1() {
   BuildComponents();
   BuildMenus();
   BuildToolBar();
+  ReviewCommands = new TReviewCommands(this, Item("Game1")->menu());
   resize(FormWidth, FormHeight);
   previousPlatform = &Platform();
   SetPlatform(this);
@@ -243,8 +235,8 @@ void TForm1::RefreshBoard() {
                            QString::fromLatin1(SquareNames[MoveHistory[Ply].To]));
   GameFiles->ShowGameTitle();
   RefreshBookEditor();
-  BoardGrid->SetLook(look);
-  BoardGrid->resize(look.BoardSize, look.BoardSize);
+  BoardGrid->SetLook(ZoomedLook(look, ZoomFactor()));
+  BoardGrid->resize(Zoomed(look.BoardSize), Zoomed(look.BoardSize));
   BoardGrid->repaint();
   ShowClockLabels();
   ApplyPaneColours();
@@ -275,7 +267,7 @@ QString TForm1::PaneText(const std::string& text) { return QString::fromStdStrin
 
 void TForm1::SetInfoFontSize(int points) {
   QFont font = InfoMemo->font();
-  font.setPointSize(points);
+  font.setPointSizeF(points * ZoomFactor());
   InfoMemo->setFont(font);
 }
 
@@ -340,19 +332,20 @@ void TForm1::ShowClockLabels() {
 }
 
 // Each name and clock is as wide as its text and stays inside its bevel's column: a wider
-// substitute font moves it left from its classic place rather than over the border, and a text
+// substitute font moves it left from its designed place rather than over the border, and a text
 // wider than the column is centred on it.
 void TForm1::PlaceClockLabels() {
   for (const TClockLabelPlace& entry : ClockLabelPlaces) {
     QLabel* label = this->*entry.Label;
     label->adjustSize();
     const QFrame* column = this->*entry.Column;
-    const int inset = column->frameWidth() + ClockMargin;
+    const QPoint place = Zoomed(entry.Place);
+    const int inset = column->frameWidth() + Zoomed(ClockMargin);
     const int left = column->x() + inset;
     const int right = column->x() + column->width() - inset;  // first pixel past the free room
-    int x = std::min(entry.Place.x(), right - label->width());
+    int x = std::min(place.x(), right - label->width());
     if (x < left) x = column->x() + (column->width() - label->width()) / 2;
-    label->move(x, entry.Place.y());
+    label->move(x, place.y());
   }
 }
 
@@ -474,7 +467,7 @@ void TForm1::AnalyzeButtClick() {
   bool show = !AnMemo->isVisible();
   AnMemo->setVisible(show);
   InfoMemo->setVisible(show);
-  resize(width(), show ? FormHeight : HeightWithoutAnalysis);
+  resize(width(), Zoomed(show ? FormHeight : HeightWithoutAnalysis));
 }
 
 void TForm1::ColourItemClick(int item) {
@@ -537,8 +530,8 @@ void TForm1::Statistics1Click() {
   if (Stat) SetAnMemo(Stat->ReportText());
 }
 
-// The picture covers the client area below the menu bar; Qt's window size holds no frame, so the
-// frame allowance of the classic "width less 10, height less 50" is not needed.
+// The picture covers the client area below the menu bar; Qt's window size holds no frame, so no
+// allowance for one ("width less 10, height less 50" with a frame) is needed.
 void TForm1::FormResize() { Image1->resize(centralWidget()->size()); }
 
 void TForm1::FormClose() { TimingItemClick(Item("N1sec1"), "st 1"); }

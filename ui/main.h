@@ -18,6 +18,9 @@ class QActionGroup;
 namespace morvanth {
 
 class TGameFiles;
+class TReviewCommands;
+class TWindowItems;
+class TZoom;
 
 // The main window: board, clocks, game record, analysis and messages, the menu tree and the tool
 // bar. It is the core's platform while it lives: the search calls back into it for the message
@@ -30,6 +33,9 @@ class TForm1 : public QMainWindow, public TPlatform {
   ~TForm1() override;
 
   // --- components (places and sizes in the client area below the menu bar) ---
+  // Some component and menu item names look misspelt (`hink1`, `iming1`, `undra1`, `Lauouts1`,
+  // `BmoveTime`): they are fixed identifiers, by which the caption tables, Item() and the tests
+  // find the components. Keep them as they are.
   QLabel* Image1;
   QToolBar* ToolBar1;
   TBoardView* BoardGrid;
@@ -50,6 +56,17 @@ class TForm1 : public QMainWindow, public TPlatform {
   QList<QIcon> ImageList1;
   // The game files and clipboard items at the end of the "Game" menu.
   TGameFiles* GameFiles;
+  // The game review, its graph and the record pane's moves, at the very end of the "Game" menu.
+  TReviewCommands* ReviewCommands = nullptr;
+  // The "Zoom" submenu and the factor all windows are drawn at.
+  TZoom* Zoom = nullptr;
+  // The window's own items at the ends of the "Game" and "Viev" menus.
+  TWindowItems* WindowItems = nullptr;
+
+  // The classic size of the window, and its height while the analysis is hidden.
+  static constexpr int FormWidth = 591;
+  static constexpr int FormHeight = 593;
+  static constexpr int HeightWithoutAnalysis = 493;
 
   // A menu item or tool button (its QAction) by its component name, such as "Invert1" or
   // "NewGameButt"; null for an unknown name.

@@ -1,6 +1,8 @@
 // The main window's two caption sets, applied in table order.
 #include <QAction>
 
+#include "ui/ReviewCommands.h"
+#include "ui/WindowItems.h"
 #include "ui/main.h"
 
 namespace morvanth {
@@ -115,8 +117,10 @@ void TForm1::SetCaptions(bool polish) {
       item->setText(QString::fromUtf8(text));
     }
   }
+  WindowItems->SetCaptions(polish);
   PlaceClockLabels();
   SetMessageTexts(polish);
+  if (ReviewCommands) ReviewCommands->SetCaptions(polish);
 }
 
 void TForm1::SetPolishCaptions() { SetCaptions(true); }

@@ -99,14 +99,14 @@ class GameFilesTest : public QObject {
   }
 
   void failedSaveKeepsTheOldFileAndSaysWhy() {
-    WriteFile("kept.pgn", "old content");
-    QDir().mkpath(File("kept.pgn.tmp"));  // the temporary file cannot be made
+    WriteFile("target.pgn", "old content");
+    QFile::link("target.pgn", File("kept.pgn"));  // a link is not written through
     QStringList shown;
     CloseNextMessageBoxes(shown);
     QVERIFY(!Files()->SaveGameTo(File("kept.pgn")));
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown[0].startsWith("The game could not be saved:"));
-    QFile kept(File("kept.pgn"));
+    QFile kept(File("target.pgn"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("old content"));
   }
@@ -252,10 +252,13 @@ class GameFilesTest : public QObject {
     QTest::mouseClick(board, Qt::LeftButton, {}, e2);
     QCOMPARE(board->SelectedSquare(), QString("e2"));
     QCOMPARE(FrameColour("e2"), board->Look().BlackPieces);  // e2 is light
-    // A press on a square the pawn cannot reach takes the frame away at once.
+    // A press on a square the pawn cannot reach takes the selection away at once; the pawn's
+    // square flashes shortly as the try is refused, then shows plain again.
     QTest::mousePress(board, Qt::LeftButton, {}, BoardSquarePoint("e5"));
     QCOMPARE(board->SelectedSquare(), QString());
-    QCOMPARE(FrameColour("e2"), board->Look().LightSquares);
+    QCOMPARE(board->RefusedSquare(), QString("e2"));
+    QVERIFY(FrameColour("e2") != board->Look().BlackPieces);
+    QTRY_COMPARE(FrameColour("e2"), board->Look().LightSquares);
     QTest::mouseRelease(board, Qt::LeftButton, {}, BoardSquarePoint("e5"));
     QVERIFY(!board->ClickPending());
     QCOMPARE(Ply, 0);
