@@ -150,7 +150,13 @@ std::vector<TEngineOption> EngineOptions(TEngineSettings& settings) {
                      }});
   // A settings-format file on top of the settings in force, so that a match manager can give
   // each side its own settings.
-  options.push_back({"SettingsFile", TOptionKind::File, OfferedByBoth, 0, 0, [] { return std::string(); }, {},
+  options.push_back({"SettingsFile",
+                     TOptionKind::File,
+                     OfferedByBoth,
+                     0,
+                     0,
+                     [] { return std::string(); },
+                     {},
                      [](const std::string& value) {
                        return value.empty() || value == "<empty>" ? std::string() : ReadSettingsFile(value);
                      }});

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "platform/textnumbers.h"
 #include "lab/match.h"
 #include "lab/match_options.h"
 #include "lab/spsa.h"
+#include "platform/textnumbers.h"
 #include "settings/settings_file.h"
 
 namespace morvanth {
@@ -168,7 +168,8 @@ int RunTuneCommand(const std::vector<std::string>& args, const fs::path& startFo
   if (!file.flush()) error = "cannot write " + output;
   out << "Tuned values after " << state.Iteration << " iterations written to " << output << std::endl;
   if (!error.empty()) err << "morvanth-cli: " << error << "\n";
-  return error.empty() ? 0 : 1;
+  // Ctrl-C is a way to stop a run, not a failure: the checkpoint resumes it.
+  return error.empty() || MatchInterrupted ? 0 : 1;
 }
 
 }  // namespace

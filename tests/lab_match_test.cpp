@@ -1,7 +1,9 @@
 // The match runner against fake engines that play scripted games, misbehave or hang.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -233,6 +235,55 @@ TEST_F(MatchTest, TheSprtStopsTheMatchOnceItDecides) {
   EXPECT_EQ(result.Score.Losses, 0);
   EXPECT_LT(result.Score.Games(), 100);
   EXPECT_GE(config.Sprt->LogLikelihoodRatio(result.Score), config.Sprt->UpperBound());
+}
+
+}  // namespace
+}  // namespace morvanth
+
+namespace morvanth {
+namespace {
+
+// The command line: morvanth-cli match in a scratch folder, its output and exit status.
+struct TCommandRun {
+  std::string Output;
+  int Status = -1;
+};
+
+TCommandRun RunCli(const std::filesystem::path& folder, const std::string& arguments) {
+  const std::string command =
+      "cd '" + folder.string() + "' && '" + std::string(MORVANTH_CLI) + "' " + arguments + " 2>&1 < /dev/null";
+  TCommandRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char chunk[4096];
+  for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) run.Output.append(chunk, n);
+  const int status = pclose(pipe);
+  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(MatchCommandTest, PlaysFromTheCommandLineAndRefusesBadArguments) {
+  TempDir folder;
+  std::ofstream(folder.File("mate.ini")) << "MOVES f2f3 e7e5 g2g4 d8h4\n";
+  std::ofstream(folder.File("openings.epd")) << "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - c0 \"start\";\n";
+  const std::string engine = " --engine " + FakeEngine;
+  TCommandRun run = RunCli(folder.Path(),
+                           "match --tc 5+0.05 --openings openings.epd --concurrency 2 --sprt elo0=-10 "
+                           "elo1=10 alpha=0.1 mate.ini mate.ini" +
+                               engine);
+  EXPECT_EQ(run.Status, 0) << run.Output;
+  EXPECT_NE(run.Output.find("Game 2/2: mate-2 - mate 0-1 (Black mates)"), std::string::npos) << run.Output;
+  EXPECT_NE(run.Output.find("Score of mate vs mate-2: 1 - 1 - 0 [0.500] 2"), std::string::npos) << run.Output;
+  EXPECT_NE(run.Output.find("SPRT (elo0=-10.0, elo1=10.0): LLR "), std::string::npos) << run.Output;
+  EXPECT_NE(run.Output.find("[-2.89, 2.25]"), std::string::npos) << run.Output;
+  EXPECT_TRUE(std::filesystem::exists(folder.File("match.pgn")));
+
+  for (const char* bad : {"match --tc fast mate.ini", "match --sprt elo0=5 elo1=0 mate.ini", "match missing.ini",
+                          "match --games 0 mate.ini", "match a.ini b.ini c.ini", "tune missing.tune"}) {
+    run = RunCli(folder.Path(), std::string(bad) + engine);
+    EXPECT_EQ(run.Status, 2) << bad << "\n" << run.Output;
+    EXPECT_NE(run.Output.find("usage: morvanth-cli "), std::string::npos) << bad << "\n" << run.Output;
+  }
 }
 
 }  // namespace
