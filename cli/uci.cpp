@@ -13,6 +13,7 @@
 #include "eval/weights.h"
 #include "game/commands.h"
 #include "game/gameflow.h"
+#include "game/strength.h"
 #include "game/textnumbers.h"
 #include "game/timecontrol.h"
 #include "position/fen.h"
@@ -148,6 +149,10 @@ class TUciSession {
     SendLine(out_, "option name Ponder type check default false");
     SendLine(out_, "option name Move Overhead type spin default " + std::to_string(session_.MoveOverheadMs) +
                        " min 0 max " + std::to_string(MoveOverheadMax));
+    SendLine(out_, std::string("option name UCI_LimitStrength type check default ") +
+                       (Strength == FullStrength ? "false" : "true"));
+    SendLine(out_, "option name UCI_Elo type spin default " + std::to_string(limitElo_) + " min " +
+                       std::to_string(WeakestElo()) + " max " + std::to_string(StrongestElo()));
     SendLine(out_, "uciok");
   }
 
@@ -171,6 +176,13 @@ class TUciSession {
     } else if (SameName(name, "Move Overhead")) {
       int32_t ms;
       if (TextToInt(value, ms)) session_.MoveOverheadMs = std::clamp<int64_t>(ms, 0, MoveOverheadMax);
+    } else if (SameName(name, "UCI_LimitStrength")) {
+      limitStrength_ = SameName(value, "true");
+      ApplyStrength();
+    } else if (SameName(name, "UCI_Elo")) {
+      int32_t elo;
+      if (TextToInt(value, elo)) limitElo_ = std::clamp(elo, WeakestElo(), StrongestElo());
+      ApplyStrength();
     } else if (SameName(name, "BookStyle")) {
       if (const TBookStyle* style = FindBookStyleIgnoringCase(value)) {
         bookStyle_ = style;
@@ -183,6 +195,12 @@ class TUciSession {
           *o.Value = std::clamp<int32_t>(percent, PersonalityMin, PersonalityMax);
       }
     }
+  }
+
+  // The level nearest UCI_Elo while UCI_LimitStrength is on, full strength otherwise.
+  void ApplyStrength() {
+    const TStrengthLevel* level = limitStrength_ ? NearestStrengthLevel(limitElo_) : nullptr;
+    Strength = level ? level->Elo : FullStrength;
   }
 
   // The books of the chosen style while OwnBook is on, none otherwise.
@@ -281,6 +299,9 @@ class TUciSession {
   bool pondering_ = false;
   std::optional<TMoveBudget> ponderBudget_;
   bool ownBook_ = true;
+  // As the settings file left the strength: a level is limited to its own Elo.
+  bool limitStrength_ = Strength != FullStrength;
+  int32_t limitElo_ = Strength != FullStrength ? Strength : StrongestElo();
   const TBookStyle* bookStyle_;
 };
 

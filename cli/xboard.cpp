@@ -15,7 +15,9 @@
 #include "game/commands.h"
 #include "game/gameend.h"
 #include "game/gameflow.h"
+#include "game/hint.h"
 #include "game/search_line.h"
+#include "game/strength.h"
 #include "game/textnumbers.h"
 #include "game/timecontrol.h"
 #include "position/fen.h"
@@ -76,8 +78,8 @@ bool EndsAnalysis(const std::string& command) {
 
 // Commands without any effect here.
 bool Ignored(const std::string& command) {
-  return IsOneOf(command, {"xboard", "accepted", "rejected", "random", "computer", "name", "rating", "draw", "hint",
-                           "bk", "white", "black", "variant"});
+  return IsOneOf(command, {"xboard", "accepted", "rejected", "random", "computer", "name", "rating", "draw", "bk",
+                           "white", "black", "variant"});
 }
 
 // The value of an "option NAME=VALUE" command for `name`, or the empty text.
@@ -87,6 +89,7 @@ std::string OptionValue(const std::string& line, const std::string& name) {
 }
 
 constexpr const char* MoveOverheadOption = "Move Overhead";
+constexpr const char* StrengthOption = "Strength";
 constexpr int64_t MoveOverheadMax = 5000;
 
 class TXboardSession {
@@ -129,6 +132,7 @@ class TXboardSession {
     else if (command == "memory") Report(SetHashMegabytes(argument));
     else if (command == "option") SetOption(line);
     else if (command == "analyze") StartAnalysis();
+    else if (command == "hint") Hint();
     else if (command == "exit") analyzing_ = false;
     else if (command == "?" || command == ".") return;  // no search is running
     else if (LooksLikeMove(command)) OpponentMove(command);
@@ -169,6 +173,10 @@ class TXboardSession {
                        "analyze=1 memory=1 reuse=1");
     SendLine(out_, std::string("feature option=\"") + MoveOverheadOption + " -spin " +
                        std::to_string(session_.MoveOverheadMs) + " 0 " + std::to_string(MoveOverheadMax) + "\"");
+    std::string strengths = std::string("feature option=\"") + StrengthOption + " -combo";
+    for (const TStrengthLevel& level : StrengthLevels())
+      strengths += std::string(level.Elo == Strength ? " *" : " ") + std::to_string(level.Elo) + " ///";
+    SendLine(out_, strengths + (Strength == FullStrength ? " *" : " ") + "full\"");
     SendLine(out_, "feature done=1");
   }
 
@@ -178,11 +186,21 @@ class TXboardSession {
     depthLimit_ = 0;
   }
 
-  // "option Move Overhead=N", the one option offered.
+  // "option Move Overhead=N" and "option Strength=ELO|full".
   void SetOption(const std::string& line) {
+    if (const std::string strength = OptionValue(line, StrengthOption); !strength.empty()) {
+      if (!SetStrengthText(strength)) Report("no strength " + strength);
+      return;
+    }
     int32_t ms;
     if (TextToInt(OptionValue(line, MoveOverheadOption), ms))
       session_.MoveOverheadMs = std::clamp<int64_t>(ms, 0, MoveOverheadMax);
+  }
+
+  // The move the engine would play here; no answer without one.
+  void Hint() {
+    const TMove hint = HintMove();
+    if (!hint.IsEmpty()) SendLine(out_, "Hint: " + ProtocolMoveText(hint));
   }
 
   void Report(const std::string& error) {

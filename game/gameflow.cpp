@@ -4,9 +4,12 @@
 #include "book/book_styles.h"
 #include "eval/weights.h"
 #include "game/commands.h"
+#include "game/game_result.h"
+#include "game/game_tags.h"
 #include "game/gameend.h"
 #include "game/messages.h"
 #include "game/record.h"
+#include "game/strength.h"
 #include "game/timecontrol.h"
 #include "platform/panes.h"
 #include "platform/platform.h"
@@ -34,6 +37,9 @@ constexpr int LargeFontSize = 16;
 constexpr int SearchLineRoom = 2 * MaxSearchDepth + 32;
 // MakeMove writes the stack entries of Ply + 1, so the search's last move starts two below the top.
 constexpr int LastSearchMovePly = MaxPly - 2;
+
+// The game's ply when the engine's running turn began.
+int turnPly = 0;
 
 // True while the promotion chooser is open: presses on the board must not play another move.
 bool choosingPromotion = false;
@@ -85,6 +91,15 @@ TMove LegalMoveFromText(const std::string& text) {
   return move;
 }
 
+// The search of the engine's turn at the chosen strength; its score is kept for draw offers.
+// True when the search announced the engine's resignation.
+bool SearchForEngineMove() {
+  const int resignCountBefore = ResignCount;
+  GameTags.EngineScore = ThinkAtStrength(TimeControl.DepthLimit);
+  GameTags.EngineScored = true;
+  return ResignCount == Searcher->RESIGN_DURATION && ResignCount == resignCountBefore + 1;
+}
+
 void PlayGameMove(const TMove& move) {
   PrintMove(move);
   MakeMove(move);
@@ -109,6 +124,21 @@ void Step(void (*step)(), bool jump, const std::string& message) {
 
 }  // namespace
 
+void ReadGameAsPlayed(const std::function<void()>& read) {
+  if (!Thinking) return read();
+  const TPosition searched = Position;
+  const int searchedPly = Ply;
+  Ply = turnPly;
+  Position = PositionStack[Ply];
+  {
+    // The search's line above the game stays as the search left it.
+    TSlotAboveGuard keepSearchLine(MaxPly);
+    read();
+  }
+  Position = searched;
+  Ply = searchedPly;
+}
+
 int MaxGamePly() { return LastSearchMovePly - SearchLineRoom; }
 
 void ShowGameMessage(const std::string& text) {
@@ -130,6 +160,7 @@ void EngineGo() {
 }
 
 void EngineMove() {
+  bool resigned = false;
   {
     // Until a move is played, the redo line stays: the tests and the search below make their
     // moves in its slots.
@@ -142,15 +173,21 @@ void EngineMove() {
     }
     if (!RoomForGameMove()) return;
     Thinking = true;
+    turnPly = Ply;
     AssignSideWeights();
     UpdateMoveTime();
     if (!TryBookMove()) {
       ++OutOfBookCount;
-      Searcher->Think(TimeControl.DepthLimit);
+      resigned = SearchForEngineMove();
     }
   }
   // Only a legal move of this position is played, whatever the search left behind.
-  if (!LegalMoveFromText(MoveToText(RootBestMove)).IsEmpty()) PlayGameMove(RootBestMove);
+  const int side = Position.SideToMove;
+  if (!LegalMoveFromText(MoveToText(RootBestMove)).IsEmpty()) {
+    PlayGameMove(RootBestMove);
+    if (GameTags.EngineSide < 0) GameTags.EngineSide = side;
+    if (resigned) EngineResigned(side);
+  }
   Thinking = false;
 }
 

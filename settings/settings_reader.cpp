@@ -4,6 +4,7 @@
 #include "book/book.h"
 #include "eval/eval.h"
 #include "eval/parameters.h"
+#include "game/strength.h"
 #include "game/textnumbers.h"
 #include "platform/platform.h"
 #include "search/search.h"
@@ -133,6 +134,16 @@ bool SettingsNumber(const std::string& line, int32_t& value) { return TextToInt(
 
 std::string GameFolder;
 
+namespace {
+
+// A level's Elo sets the strength; any other number, or none, changes nothing.
+void ApplyStrengthLine(const std::string& line) {
+  int32_t elo;
+  if (SettingsNumber(line, elo) && FindStrengthLevel(elo)) Strength = elo;
+}
+
+}  // namespace
+
 void RememberGameFolder(const std::string& folder) {
   if (folder.find_first_of(">\r\n") == std::string::npos) GameFolder = folder;
 }
@@ -141,6 +152,7 @@ void ApplySettingsLine(const std::string& line) {
   if (line.size() < 2 || line[0] == ';' || Contains(line, "FILE_END")) return;
   // A folder's name may hold any key's text ("TEMPO", "PVS OFF"): its line sets the folder alone.
   if (Contains(line, GameFolderKey)) return void(GameFolder = TextValue(line));
+  if (Names(line, StrengthKey)) return ApplyStrengthLine(line);
   for (const TSettingKey& k : SettingKeys())
     if (Names(line, k.Key)) ApplySettingKey(k, line);
   for (const TEvalParameter& p : EvalParameters()) ApplyEvalParameter(p, line);

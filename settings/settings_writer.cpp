@@ -1,3 +1,4 @@
+#include "game/strength.h"
 #include "platform/replace_file.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
@@ -159,6 +160,7 @@ std::vector<std::string> SettingsFileLines() {
   std::vector<std::string> lines;
   for (const TFileLine& line : Layout) lines.push_back(LineText(line));
   // After the specified lines, and only once a folder is known, so the file keeps its old form.
+  if (Strength != FullStrength) lines.push_back(std::string(" ") + StrengthKey + " " + std::to_string(Strength));
   if (!GameFolder.empty()) lines.push_back(std::string(" ") + GameFolderKey + " <" + GameFolder + ">");
   return lines;
 }

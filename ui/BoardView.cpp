@@ -20,6 +20,9 @@ constexpr int CoordinatePixels = 11;
 constexpr int MarkInset = 2;
 // How much the other shade is pushed away from the square's own colour for the last move.
 constexpr int LastMoveContrast = 125;
+// The hint arrow's head: its length as a share of a square, and the angle of its sides.
+constexpr double HintHeadShare = 0.4;
+constexpr double HintHeadAngle = 28;
 
 // A frame drawn inside a cell.
 void DrawFrame(QPainter& painter, const QRect& cell, const QColor& colour) {
@@ -52,6 +55,8 @@ void TBoardView::FillBoardView(const QString& positionText) {
   }
   lastMoveFrom.clear();
   lastMoveTo.clear();
+  hintFrom.clear();
+  hintTo.clear();
   int c = 0;
   int r = 0;
   for (QChar ch : positionText) {
@@ -132,6 +137,9 @@ void TBoardView::BoardGridMouseDown(const QPoint& point) {
     fromSquare = square;
     return;
   }
+  // The press completes the two-click move: its release may come while the engine answers,
+  // when it is ignored, and must not find the click still pending.
+  clickPending = false;
   SetSelectionShown(false);
   if (!fromSquare.isEmpty() && !square.isEmpty()) emit MoveTried(fromSquare + square);
 }
@@ -173,11 +181,47 @@ void TBoardView::DrawMarks(QPainter& painter) {
                 IsLightSquare(square) ? look.DarkSquares.darker(LastMoveContrast)
                                       : look.LightSquares.lighter(LastMoveContrast));
   }
+  DrawHintArrow(painter);
   const QString selected = SelectedSquare();
   if (const QRect cell = SquareRect(selected); !cell.isNull()) {
     const QColor& shade = IsLightSquare(selected) ? look.LightSquares : look.DarkSquares;
     DrawFrame(painter, cell, IsLight(shade) ? look.BlackPieces : look.WhitePieces);
   }
+}
+
+void TBoardView::SetHint(const QString& from, const QString& to) {
+  hintFrom = from;
+  hintTo = to;
+  update();
+}
+
+// An arrow from the centre of the hint's origin to its target, in the colour of the pieces that
+// stand out on the origin's square, with a frame on the origin.
+void TBoardView::DrawHintArrow(QPainter& painter) {
+  const QRect from = SquareRect(hintFrom), to = SquareRect(hintTo);
+  if (from.isNull() || to.isNull()) return;
+  const QColor& shade = IsLightSquare(hintFrom) ? look.LightSquares : look.DarkSquares;
+  const QColor colour = IsLight(shade) ? look.BlackPieces : look.WhitePieces;
+  DrawFrame(painter, from, colour);
+  const QLineF shaft(from.center(), to.center());
+  const double head = look.SquareSize * HintHeadShare;
+  QPen pen(colour, std::max(2, look.SquareSize / 8), Qt::SolidLine, Qt::RoundCap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(pen);
+  painter.drawLine(shaft.p1(), shaft.pointAt(std::max(0.0, 1 - head / std::max(shaft.length(), 1.0))));
+  QLineF side = QLineF(shaft.p2(), shaft.p1());
+  side.setLength(head);
+  QPolygonF tip;
+  tip << shaft.p2();
+  for (double angle : {HintHeadAngle, -HintHeadAngle}) {
+    QLineF edge = side;
+    edge.setAngle(side.angle() + angle);
+    tip << edge.p2();
+  }
+  painter.setBrush(colour);
+  painter.setPen(Qt::NoPen);
+  painter.drawPolygon(tip);
+  painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 // Files under the cells and ranks right of them, in the strip the grid leaves there.

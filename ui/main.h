@@ -18,6 +18,7 @@ class QActionGroup;
 namespace morvanth {
 
 class TGameFiles;
+class TPlayItems;
 
 // The main window: board, clocks, game record, analysis and messages, the menu tree and the tool
 // bar. It is the core's platform while it lives: the search calls back into it for the message
@@ -50,6 +51,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   QList<QIcon> ImageList1;
   // The game files and clipboard items at the end of the "Game" menu.
   TGameFiles* GameFiles;
+  // Hint, "Move now", resigning, draw offers and the strength levels.
+  TPlayItems* PlayItems;
 
   // A menu item or tool button (its QAction) by its component name, such as "Invert1" or
   // "NewGameButt"; null for an unknown name.
