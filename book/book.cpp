@@ -14,6 +14,14 @@ namespace morvanth {
 TBook* Book = nullptr;
 TMove BookMove;
 
+namespace {
+
+std::string NotReadWhole(const std::string& fileName) {
+  return "not saved: " + fileName + " could not be read whole, and saving would lose what was not read";
+}
+
+}  // namespace
+
 TBook::TBook() {
   Books[GuideBook].FileName = DefaultGuideBookName;
   Books[MainBook].FileName = DefaultMainBookName;
@@ -70,7 +78,8 @@ std::vector<TBookRecord> TBook::ListMoves(int book, std::string_view positionTex
 
 std::string TBook::LoadBook(int book) {
   TStore& store = Books[book];
-  std::string error = ReadRecordFile(store.FileName, MaxBookEntries, store.Entries);
+  std::string error = ReadRecordFile(store.FileName, store.Entries);
+  store.ReadWhole = error.empty();
   store.Count = static_cast<int32_t>(
       std::count_if(store.Entries.begin(), store.Entries.end(), [](const TBookRecord& r) { return r.Frequency > 0; }));
   store.Sorted = std::is_sorted(store.Entries.begin(), store.Entries.end(), ComesBefore);
@@ -84,6 +93,7 @@ std::string TBook::LoadBothBooks() {
 }
 
 std::string TBook::SaveBook(int book) {
+  if (!Books[book].ReadWhole) return NotReadWhole(Books[book].FileName);
   std::vector<char> bytes;
   for (const TBookRecord& r : Books[book].Entries)
     if (r.Frequency > 0) AppendRecord(bytes, r);
@@ -95,6 +105,7 @@ void TBook::ClearBook(int book) {
   store.Entries.clear();
   store.Count = 0;
   store.Sorted = true;
+  store.ReadWhole = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -136,17 +147,17 @@ void TBook::ResetFrequency(int book, std::string_view positionText, std::string_
 // Comments
 // ---------------------------------------------------------------------------------------------
 
-std::string TBook::LoadComments() { return ReadRecordFile(CommentsFile, MaxComments, CommentList); }
+std::string TBook::LoadComments() {
+  std::string error = ReadRecordFile(CommentsFile, CommentList);
+  CommentsReadWhole = error.empty();
+  return error;
+}
 
 std::string TBook::SaveComments() {
+  if (!CommentsReadWhole) return NotReadWhole(CommentsFile);
   std::vector<char> bytes;
-  size_t written = 0;
-  for (const TCommentRecord& c : CommentList) {
-    if (written == MaxComments) break;
-    if (KeyText(c).empty()) continue;
-    AppendRecord(bytes, c);
-    ++written;
-  }
+  for (const TCommentRecord& c : CommentList)
+    if (!KeyText(c).empty()) AppendRecord(bytes, c);
   return WriteFileAtomically(CommentsFile, bytes);
 }
 

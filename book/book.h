@@ -46,8 +46,9 @@ class TBook {
   void SetCommentsFileName(const std::string& name) { CommentsFile = name; }
 
   // --- The books ----------------------------------------------------------------------------
-  // Empties the book, then reads up to MaxBookEntries records of its file. A missing file leaves
-  // the book empty without an error.
+  // Empties the book, then reads every record of its file. A missing file leaves the book empty
+  // without an error. Until a book that could not be read whole is read again or cleared, it is
+  // not saved (the save would lose the records not read).
   std::string LoadBook(int book);
   // The guide book, then the main book, each from its file name.
   std::string LoadBothBooks();
@@ -70,7 +71,8 @@ class TBook {
 
   // --- The comments --------------------------------------------------------------------------
   std::string LoadComments();
-  // Replaces the comments file by the comments with a non-empty key, in list order.
+  // Replaces the comments file by the comments with a non-empty key, in list order; refused, like
+  // a book's save, after a read that was not whole.
   std::string SaveComments();
   // Replaces the position's comment or appends one; the text is cut to 255 characters.
   // Refused for a new position when the list already holds MaxComments comments.
@@ -104,6 +106,7 @@ class TBook {
     int32_t Count = 0;
     // Whether the entries are in store order; a sorted store finds a key by binary search.
     bool Sorted = true;
+    bool ReadWhole = true;
   };
 
   // Index of the first entry with the key and move, or -1.
@@ -118,6 +121,7 @@ class TBook {
   TStore Books[2];
   std::vector<TCommentRecord> CommentList;
   std::string CommentsFile = DefaultCommentsName;
+  bool CommentsReadWhole = true;
 };
 
 // The program's one book store, created at start-up (see the engine singletons).

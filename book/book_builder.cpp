@@ -1,7 +1,6 @@
 #include "book/book_builder.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -9,6 +8,8 @@
 
 #include "book/book.h"
 #include "book/book_marks.h"
+#include "platform/regular_file.h"
+#include "platform/text_lines.h"
 #include "position/makemove.h"
 #include "position/movetext.h"
 #include "position/position.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int32_t MinSourceFrequency = 1;
 constexpr int32_t MaxSourceFrequency = 100;
+// A source of opening lines is text typed by hand; one of this size is not such a text.
+constexpr uintmax_t MaxBookSourceBytes = 64u << 20;
 
 // The book being built sits in the main book's place of its own store.
 constexpr int BuiltBook = MainBook;
@@ -125,21 +128,22 @@ std::string AddComment(TBook& book, std::string_view content) {
 // with the line's trailing comment.
 template <class LineReader>
 std::string ReadSource(const std::string& path, LineReader addLine) {
-  std::ifstream in(path);
-  if (!in) return path + ": cannot open";
+  std::string text;
+  if (std::string error = ReadRegularFile(path, MaxBookSourceBytes, text); !error.empty()) return error;
   std::string error;
   int number = 0;
-  for (std::string line; error.empty() && std::getline(in, line);) {
+  ForEachLine(text, [&](std::string_view line) {
     ++number;
+    if (!error.empty()) return;
     std::string_view content = WithoutComment(line);
-    std::string_view comment = std::string_view(line).substr(content.size());
+    std::string_view comment = line.substr(content.size());
     if (!comment.empty()) comment = Trim(comment.substr(1));
     content = Trim(content);
-    if (content.empty()) continue;
+    if (content.empty()) return;
     SetStartPosition();
     error = addLine(content, comment, number);
     if (!error.empty()) error = path + ":" + std::to_string(number) + ": " + error;
-  }
+  });
   SetStartPosition();
   return error;
 }

@@ -10,22 +10,25 @@ namespace morvanth {
 
 // Files of fixed-size records without header or trailer (the book and comments files).
 
-// Reads whole records of `recordSize` bytes from the start of `path`, at most `maxRecords`; a
-// trailing part shorter than a record is not read. A missing file reads as no records and is no
-// error. Returns the empty text, or why the file could not be read (the records read up to that
-// point are kept).
-std::string ReadRecordBytes(const std::string& path, size_t recordSize, size_t maxRecords, std::vector<char>& bytes);
+// The largest record file that is read; a larger one is refused whole rather than cut, so that
+// saving it again cannot lose the records beyond.
+constexpr uintmax_t MaxRecordFileBytes = 256u << 20;
 
-// Replaces `path` by `bytes` without ever leaving a half-written file behind: the bytes go to a
-// temporary file in the same folder, which is then renamed over the old file. When anything
-// fails the old file stays as it was. Returns the empty text or the reason of the failure.
+// Reads every whole record of `recordSize` bytes of `path` (a regular file); a trailing part
+// shorter than a record is not read. A missing file reads as no records and is no error.
+// Returns the empty text, or why the file could not be read whole (the records read up to that
+// point are kept; none for a file that is too large or not a regular file).
+std::string ReadRecordBytes(const std::string& path, size_t recordSize, std::vector<char>& bytes);
+
+// Replaces `path` by `bytes` atomically and durably (see ReplaceFile). Returns the empty text or
+// the reason of the failure.
 std::string WriteFileAtomically(const std::string& path, const std::vector<char>& bytes);
 
 // The records of `path` as values of T (a record type whose memory layout is the file layout).
 template <class T>
-std::string ReadRecordFile(const std::string& path, size_t maxRecords, std::vector<T>& records) {
+std::string ReadRecordFile(const std::string& path, std::vector<T>& records) {
   std::vector<char> bytes;
-  std::string error = ReadRecordBytes(path, sizeof(T), maxRecords, bytes);
+  std::string error = ReadRecordBytes(path, sizeof(T), bytes);
   records.resize(bytes.size() / sizeof(T));
   if (!records.empty()) std::memcpy(records.data(), bytes.data(), records.size() * sizeof(T));
   return error;

@@ -33,8 +33,6 @@ bool RegisterConsoleCommands(std::vector<ConsoleCommand> commands) {
   return true;
 }
 
-const std::vector<ConsoleCommand>& ConsoleCommands() { return Table(); }
-
 void SetConsoleFallback(std::function<void(const std::string& line, std::ostream& out)> fallback) {
   Fallback() = std::move(fallback);
 }

@@ -22,7 +22,6 @@ struct ConsoleCommand {
 // Each subsystem registers its commands from its own file with a static registrar:
 //   static const bool registered = RegisterConsoleCommands({...});
 bool RegisterConsoleCommands(std::vector<ConsoleCommand> commands);
-const std::vector<ConsoleCommand>& ConsoleCommands();
 
 // What a line that names no console command is given to; without one such a line is an error.
 void SetConsoleFallback(std::function<void(const std::string& line, std::ostream& out)> fallback);

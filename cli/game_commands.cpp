@@ -13,10 +13,10 @@
 #include "game/gameflow.h"
 #include "game/pgn.h"
 #include "game/pgn_load.h"
-#include "game/textnumbers.h"
 #include "platform/panes.h"
 #include "platform/random.h"
 #include "platform/replace_file.h"
+#include "platform/textnumbers.h"
 #include "position/position.h"
 
 namespace morvanth {

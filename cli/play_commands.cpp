@@ -6,7 +6,7 @@
 #include "cli/console_platform.h"
 #include "game/game_result.h"
 #include "game/hint.h"
-#include "game/strength.h"
+#include "search/strength.h"
 #include "platform/panes.h"
 
 namespace morvanth {

@@ -6,9 +6,9 @@
 
 #include "game/gameflow.h"
 #include "game/search_line.h"
-#include "game/textnumbers.h"
 #include "game/timecontrol.h"
 #include "platform/panes.h"
+#include "platform/textnumbers.h"
 #include "position/makemove.h"
 #include "position/movegen.h"
 #include "position/movetext.h"

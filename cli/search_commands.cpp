@@ -4,8 +4,8 @@
 
 #include "cli/console.h"
 #include "cli/console_platform.h"
-#include "game/textnumbers.h"
 #include "game/timecontrol.h"
+#include "platform/textnumbers.h"
 #include "position/movetext.h"
 #include "position/position.h"
 #include "search/bench.h"

@@ -17,15 +17,15 @@
 #include "game/gameflow.h"
 #include "game/hint.h"
 #include "game/search_line.h"
-#include "game/strength.h"
-#include "game/textnumbers.h"
 #include "game/timecontrol.h"
+#include "platform/textnumbers.h"
 #include "position/fen.h"
 #include "position/hashkeys.h"
 #include "position/movetext.h"
 #include "position/position.h"
 #include "search/move_deadline.h"
 #include "search/stat.h"
+#include "search/strength.h"
 
 namespace morvanth {
 

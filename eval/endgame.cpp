@@ -53,9 +53,9 @@ constexpr TWrongBishopRow WrongBishopRows[] = {
 
 int TEval::EndgameClass() const {
   const int8_t* b = Position.Board;
-  const int wm = b[WhitePieceMaterial], bm = b[BlackPieceMaterial];
-  int cls = wm == -16 && bm == -16 ? 1 : 0;
-  if (wm == -15 && bm == -15) {
+  const int wm = PieceMaterial(White), bm = PieceMaterial(Black);
+  int cls = NoPiecesLeft() ? 1 : 0;
+  if (wm == MinorUnits && bm == MinorUnits) {
     const int wb = b[WhiteBishops], bb = b[BlackBishops];
     if (wb == 1 && bb == 1 && (Present(5) || Present(-5)) && (Present(6) || Present(-6))) cls = 3;
     else if (wb == 0 && bb == 0) cls = 4;
@@ -64,7 +64,7 @@ int TEval::EndgameClass() const {
     if ((b[WhitePawns] == 1 && b[BlackPawns] == 0 && wb == 1) || (b[BlackPawns] == 1 && b[WhitePawns] == 0 && bb == 1))
       cls = 7;
   }
-  if (wm == -14 && bm == -14 && b[WhiteRooks] == 1 && b[BlackRooks] == 1)
+  if (wm == RookUnits && bm == RookUnits && b[WhiteRooks] == 1 && b[BlackRooks] == 1)
     cls = b[WhitePawns] + b[BlackPawns] == 1 ? 6 : 8;
   return cls;
 }
@@ -121,8 +121,9 @@ int32_t TEval::ApplyEndgameRules(int32_t total) const {
 template <int C>
 bool TEval::LoneMinorCannotWin(int32_t total) const {
   using S = TSide<C>;
-  if (S::Count(Pawn) != 0 || S::Material() != -15) return false;
-  return S::Sign * total > 0 || (S::EnemyCount(Pawn) == 0 && S::EnemyMaterial() == -14 && S::EnemyCount(Knight) == 2);
+  if (S::Count(Pawn) != 0 || S::Material() != MinorUnits) return false;
+  return S::Sign * total > 0 ||
+         (S::EnemyCount(Pawn) == 0 && S::EnemyMaterial() == 2 * MinorUnits && S::EnemyCount(Knight) == 2);
 }
 
 // King and rook pawns against the king in front of them.
@@ -137,7 +138,8 @@ bool TEval::RookPawnsAgainstCorneredKing() const {
 template <int C>
 bool TEval::WrongBishopPawns(int32_t total) const {
   using S = TSide<C>;
-  if (S::EnemyMaterial() != -16 || S::Material() != -15 || S::Sign * total <= 0 || S::Count(Pawn) == 0) return false;
+  if (S::EnemyMaterial() != 0 || S::Material() != MinorUnits || S::Sign * total <= 0 || S::Count(Pawn) == 0)
+    return false;
   for (const TWrongBishopRow& row : WrongBishopRows) {
     if (!AllPawnsOnFile<C>(*this, row.File) || !S::Present(row.Bishop)) continue;
     if (row.FoePawn != NoSquare && !(S::FoeAt(Pawn, row.FoePawn) && S::OwnAt(Pawn, row.OwnPawn))) continue;

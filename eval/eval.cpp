@@ -183,42 +183,45 @@ int32_t TEval::Evaluate(bool useCache) { return Evaluate(useCache, HashKey()); }
 
 int32_t TEval::Evaluate(bool useCache, uint32_t key) {
   assert(key == HashKey());
-  // 1. The score cache answers repeated positions with one comparison. Both cache slots lie far
-  // apart in memory, so the pawn slot is requested while the score slot is on its way.
+  // Step 1. The score cache answers repeated positions with one comparison. Both cache slots lie
+  // far apart in memory, so the pawn slot is requested while the score slot is on its way.
   TCacheEntry& slot = EvalCache[HashIndex(key)];
   if (useCache && slot.Key == key) return slot.Score;
   const uint32_t pawnKey = PawnHashKey();
   __builtin_prefetch(&PawnCache[HashIndex(pawnKey)]);
 
-  // 2.-3. Fresh totals and pawn counts.
+  // Step 2. Fresh scratch totals, and the pawns per file and the square sets every term reads.
   ResetScratch();
   CountPawnsOnFile();
 
-  // 5. Material corrections and the side to move's tempo.
+  // Step 3. Material corrections (bishop and rook pairs, pawn-count scaling) and the side to
+  // move's tempo.
   int32_t total = MaterialAdjustments();
   total += Position.SideToMove == White ? TEMPO : -TEMPO;
 
-  // 6. One term per piece.
+  // Step 4. One term per piece, in piece-list order; each also adds to its side's attack,
+  // mobility, threat and blockage totals.
   total += PieceTerms<White>();
   total -= PieceTerms<Black>();
 
-  // 4. The (separately cached) pawn-structure pass comes last, when its cache slot has had the
-  // piece terms' time to arrive; it reads and writes nothing the piece terms use.
+  // Step 5. The (separately cached) pawn-structure pass comes after the piece terms, when its
+  // cache slot has had their time to arrive; it reads and writes nothing the piece terms use.
   total += EvaluatePawnStructure(pawnKey);
 
-  // 7. The weighted totals.
+  // Step 6. The totals the piece terms gathered, weighted by the personality percentages.
   total += AttackValue(WhiteAttackers, WhitePressure) * WhiteAttackWeight / 100;
   total -= AttackValue(BlackAttackers, BlackPressure) * BlackAttackWeight / 100;
   total += WhiteMobility * WhiteMobilityWeight / 100;
   total -= BlackMobility * BlackMobilityWeight / 100;
   total += WhiteThreats - BlackThreats + WhiteBlockages - BlackBlockages;
 
-  // 8.-9. Attack patterns and, with both sides short of pieces, the endgame rules.
+  // Step 7. Attack patterns and, unless a king term found the opponent still able to attack, the
+  // endgame scaling and draw rules.
   if (COMBINATIONS) total += CombinationBonus();
   if (EndgameRulesOn) total = ApplyEndgameRules(total);
 
-  // 10.-12. Side to move's view, held to the static range, cut toward zero to the grain; a grain
-  // below 1 (only a settings file can bring one) rounds like 1 rather than dividing by zero.
+  // Step 8. The side to move's view, held to the static range, cut toward zero to the grain; a
+  // grain below 1 (only a settings file can bring one) rounds like 1 rather than dividing by zero.
   if (Position.SideToMove == Black) total = -total;
   total = std::clamp(total, -MaxStaticScore, MaxStaticScore);
   const int32_t grain = EVAL_GRAIN < 1 ? 1 : EVAL_GRAIN;

@@ -14,6 +14,10 @@ namespace morvanth {
 // file may hold any number) or a board full of promoted queens would go beyond it.
 constexpr int32_t MaxStaticScore = 8999;
 
+// From this much piece material on (five units: a queen and a rook, or the like) a side still plays
+// the middle game: it can attack the enemy king, its rooks connect and its pawns storm.
+constexpr int AttackingMaterial = 5;
+
 // One slot of the evaluation's score caches: the full key and the cached score.
 struct TCacheEntry {
   uint32_t Key;
@@ -122,9 +126,10 @@ class TEval {
   // Class scaling and the draw rules; total is White's view.
   int32_t ApplyEndgameRules(int32_t total) const;
 
-  // 1. 7 - |file difference| - |rank difference| of two 0x88 squares.
+  // --- Geometry, built once ---
+  // 7 - |file difference| - |rank difference| of two 0x88 squares.
   int32_t Closeness[128][128];
-  // 2./3. [square][king square]: the king's neighbours plus the three squares two ranks above
+  // [square][king square]: the king's neighbours plus the three squares two ranks above
   // (ZoneUp) or below (ZoneDown) it.
   uint8_t ZoneUp[128][128];
   uint8_t ZoneDown[128][128];
@@ -132,11 +137,11 @@ class TEval {
   // once whether its ray meets the zone at all, and where its last zone square lies.
   uint64_t ZoneUpSet[128];
   uint64_t ZoneDownSet[128];
-  // 4./5. Direct-replacement caches indexed by HashIndex.
+  // --- Caches: direct replacement, indexed by HashIndex ---
   TCacheEntry EvalCache[HashSize];
   TCacheEntry PawnCache[HashSize];
 
-  // 6. Scratch of one evaluation call.
+  // --- Scratch of one evaluation call ---
   bool EndgameRulesOn;
   int32_t WhiteAttackers, BlackAttackers;
   int32_t WhitePressure, BlackPressure;
@@ -146,14 +151,14 @@ class TEval {
   int32_t WhiteRunner, BlackRunner;  // fewest moves to promote of an unstoppable passer; 9 = none
   bool WhiteRookContact, BlackRookContact;
 
-  // 7. Integer parameters (defaults and editor ranges: eval/parameters.h).
+  // --- Integer parameters (defaults and editor ranges: eval/parameters.h) ---
   int32_t Q_VALUE, P_VALUE_N, R_VALUE, P_VALUE_DE, B_VALUE, P_VALUE_AH, N_VALUE, EVAL_GRAIN, TEMPO,
       IMBALANCE_CORRECTION, P_DOUBLE, P_PROTECTS_K, P_WEAK, P_DESERTED_K, P_BLOCKED_DE, P_RUNNING, KNIGHT_MOB_UNIT,
       KNIGHT_TRAPPED, KNIGHT_HINDERS_C, KNIGHT_UNSAFE, B_PAIR, B_TRAP_A7, B_PINS, B_TRAP_A6, B_NO_FIANCH, B_CENT_MISS,
       B_UNSAFE, R_OPEN, R_PRESS_K, R_HALF, R_PAIR, Q_DIST_K, Q_EARLY, K_UNCASTLED, K_COLOR_WEAK, K_BLOCK_R, N_ATTACKS_K,
       B_ATTACKS_K, R_ATTACKS_K, Q_ATTACKS_K;
 
-  // 8. Switches, 0 off and 1 on ("ADVANCED PAWN STRUCT" and "SCALE MATERIAL" in the settings).
+  // --- Switches, 0 off and 1 on ("ADVANCED PAWN STRUCT" and "SCALE MATERIAL" in the settings) ---
   uint8_t COMBINATIONS, OUTPOSTS, ADVANCED_PAWN_STRUCT, SCALE_MATERIAL;
 
   // Pawns per file and colour, [file + 1][colour], with an empty file either side of the board;
@@ -241,9 +246,7 @@ class TEval {
 // The program's evaluation, created at start-up (see the engine singletons).
 extern TEval* Eval;
 
-// Both sides are down to at most three units of piece material (the pawn terms' endgame test).
-inline bool BothSidesLow() {
-  return Position.Board[WhitePieceMaterial] < -12 && Position.Board[BlackPieceMaterial] < -12;
-}
+// Neither side threatens the other king any more (the pawn terms' endgame test).
+inline bool BothSidesLow() { return PieceMaterial(White) < ShelterMaterial && PieceMaterial(Black) < ShelterMaterial; }
 
 }  // namespace morvanth

@@ -104,7 +104,8 @@ int32_t TEval::RookTerm(int sq) {
   const bool ownPawnOnFile = PawnsOn(C, file) > 0;
   // Connected rooks while pieces remain. Black's rook takes the bonus only on a file without its
   // own pawns, White's on any file: the rule is deliberately not mirrored.
-  if (RookContact<C>() && S::Material() >= -11 && (C == White || !ownPawnOnFile)) v += RookContactTable.At(C, sq);
+  if (RookContact<C>() && S::Material() >= AttackingMaterial && (C == White || !ownPawnOnFile))
+    v += RookContactTable.At(C, sq);
 
   if (!ownPawnOnFile) {
     v += PawnsOn(S::Them, file) == 0 ? R_OPEN : R_HALF;
@@ -144,7 +145,7 @@ template <int C>
 int32_t TEval::KingTerm(int k) {
   using S = TSide<C>;
   int32_t v = 0;
-  if (S::EnemyMaterial() >= -11) {
+  if (S::EnemyMaterial() >= AttackingMaterial) {
     // The opponent can still attack: no endgame rules, and a king that left e1 without castling
     // and stayed in the centre is exposed.
     EndgameRulesOn = false;

@@ -27,11 +27,11 @@ int32_t TEval::EvaluatePawnStructure(uint32_t key) {
   sum += DoubledPawns();
 
   // King shelter and placement count only while the opponent keeps attacking material.
-  if (Position.Board[BlackPieceMaterial] >= -12) {
+  if (PieceMaterial(Black) >= ShelterMaterial) {
     const int k = WhiteKingSquare();
     sum += Shelter<White>(k) + KingMiddleTable.At(White, k);
   }
-  if (Position.Board[WhitePieceMaterial] >= -12) {
+  if (PieceMaterial(White) >= ShelterMaterial) {
     const int k = BlackKingSquare();
     sum -= Shelter<Black>(k) + KingMiddleTable.At(Black, k);
   }
@@ -63,7 +63,7 @@ int32_t TEval::PawnTerm(int sq) {
 template <int C>
 int32_t TEval::PawnStorm(int sq) const {
   using S = TSide<C>;
-  if (S::Material() < -11) return 0;
+  if (S::Material() < AttackingMaterial) return 0;
   const int own = FileOf(S::KingSquare()), enemy = FileOf(S::EnemyKingSquare());
   if (own >= 5 && enemy <= 2) return StormQueensideTable.At(C, sq);
   if (own <= 2 && enemy >= 5) return StormKingsideTable.At(C, sq);
@@ -223,7 +223,7 @@ int32_t TEval::PlacementPattern(int sq) const {
                  ? -10
                  : 0;
     case B3:
-    case G3: return S::EnemyMaterial() >= -11 ? SpoiledFianchetto<C>(sq) : 0;
+    case G3: return S::EnemyMaterial() >= AttackingMaterial ? SpoiledFianchetto<C>(sq) : 0;
     default: return 0;
   }
 }

@@ -110,14 +110,19 @@ std::string PiecesText() {
   return text;
 }
 
+// The report calls the game an endgame once both sides together keep at most this much piece
+// material (a rook and two minors each).
+constexpr int EndgamePhaseMaterial = 8;
+
 }  // namespace
 
 std::string EvalSummaryText() {
   TEval& e = *Eval;
   const int32_t result = e.Evaluate(false);
-  const int material = Position.Board[WhitePieceMaterial] + Position.Board[BlackPieceMaterial];
-  const std::string phase =
-      material <= -24 ? std::string("endgame ") + EndgameClassTexts[e.EndgameClass()] : std::string("middle game ");
+  const int material = PieceMaterial(White) + PieceMaterial(Black);
+  const std::string phase = material <= EndgamePhaseMaterial
+                                ? std::string("endgame ") + EndgameClassTexts[e.EndgameClass()]
+                                : std::string("middle game ");
   const char* eol = "\r\n";
   return std::string(Position.SideToMove == White ? "Program plays White" : "Program plays Black") +
          "; result = " + to_string(result) + eol + " Game phase : " + phase + eol + " Material adjustments " +

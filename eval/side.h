@@ -40,7 +40,6 @@ constexpr int CountCell(int colour, int type) {
   constexpr int whiteCells[7] = {0, WhitePawns, WhiteKnights, WhiteBishops, WhiteRooks, WhiteQueens, 0};
   return whiteCells[type] + (colour == White ? 0 : 1);
 }
-constexpr int MaterialCell(int colour) { return colour == White ? WhitePieceMaterial : BlackPieceMaterial; }
 
 // The bit of an on-board square in a 64-square set: 8 * rank + file (16 * rank + 2 * file halved).
 constexpr uint64_t SquareBit(int sq) { return uint64_t{1} << ((sq + (sq & 7)) >> 1); }
@@ -69,8 +68,9 @@ struct TSide {
 
   static int KingSquare() { return Position.Piece(Sign).Square; }
   static int EnemyKingSquare() { return Position.Piece(-Sign).Square; }
-  static int Material() { return Position.Board[MaterialCell(Us)]; }
-  static int EnemyMaterial() { return Position.Board[MaterialCell(Them)]; }
+  // Piece material in units (position.h).
+  static int Material() { return PieceMaterial(Us); }
+  static int EnemyMaterial() { return PieceMaterial(Them); }
   static int Count(int type) { return Position.Board[CountCell(Us, type)]; }
   static int EnemyCount(int type) { return Position.Board[CountCell(Them, type)]; }
   static bool ToMove() { return Position.SideToMove == Us; }

@@ -28,15 +28,7 @@ void AssignSideWeights(int side);
 // Sets the six personality percentages back to their start-up values.
 void RestorePersonalityDefaults();
 
-// The per-colour weights of a colour, for colour-generic terms.
-template <int C>
-int32_t AttackWeight() {
-  return C == White ? WhiteAttackWeight : BlackAttackWeight;
-}
-template <int C>
-int32_t MobilityWeight() {
-  return C == White ? WhiteMobilityWeight : BlackMobilityWeight;
-}
+// The shelter weight of a colour, for the colour-generic shelter term.
 template <int C>
 int32_t ShieldWeight() {
   return C == White ? WhiteShieldWeight : BlackShieldWeight;

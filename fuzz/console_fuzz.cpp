@@ -7,7 +7,7 @@
 
 #include "cli/console.h"
 #include "fuzz/fuzz_support.h"
-#include "game/textnumbers.h"
+#include "platform/textnumbers.h"
 #include "position/perft.h"
 
 using namespace morvanth;

@@ -23,20 +23,17 @@ bool IsRepeated() {
   return earlier > RepetitionsBefore;
 }
 
-// Material counts knights and bishops 1, rooks 2, queens 3; the board cell holds it less 16.
-int Material(int cell) { return Position.Board[cell] + 16; }
-
-// `weak` has only its king and `strong` cannot mate with what it has left.
-bool CannotMate(int weakMaterial, int strongMaterial, int strongKnights) {
-  if (Material(weakMaterial) != 0) return false;
-  const int material = Material(strongMaterial);
-  return material <= 1 || (material == 2 && Position.Board[strongKnights] == 2);
+// `weak` has only its king and `strong` cannot mate with what it has left: one minor piece, or two
+// knights.
+bool CannotMate(int weak, int strong, int strongKnights) {
+  if (PieceMaterial(weak) != 0) return false;
+  const int material = PieceMaterial(strong);
+  return material <= MinorUnits || (material == 2 * MinorUnits && Position.Board[strongKnights] == 2);
 }
 
 bool IsInsufficientMaterial() {
   if (Position.Board[WhitePawns] + Position.Board[BlackPawns] != 0) return false;
-  return CannotMate(WhitePieceMaterial, BlackPieceMaterial, BlackKnights) ||
-         CannotMate(BlackPieceMaterial, WhitePieceMaterial, WhiteKnights);
+  return CannotMate(White, Black, BlackKnights) || CannotMate(Black, White, WhiteKnights);
 }
 
 const std::string& MessageOf(TGameEnd end) {

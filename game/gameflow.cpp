@@ -9,7 +9,6 @@
 #include "game/gameend.h"
 #include "game/messages.h"
 #include "game/record.h"
-#include "game/strength.h"
 #include "game/timecontrol.h"
 #include "platform/panes.h"
 #include "platform/platform.h"
@@ -18,6 +17,7 @@
 #include "position/movetext.h"
 #include "position/stack_guard.h"
 #include "search/search.h"
+#include "search/strength.h"
 
 namespace morvanth {
 
@@ -35,8 +35,6 @@ constexpr int LargeFontSize = 16;
 // Room the search needs above the game: its deepest iteration, as much again for extensions, and
 // a capture sequence of every piece but the kings in the quiescence search.
 constexpr int SearchLineRoom = 2 * MaxSearchDepth + 32;
-// MakeMove writes the stack entries of Ply + 1, so the search's last move starts two below the top.
-constexpr int LastSearchMovePly = MaxPly - 2;
 
 // The game's ply when the engine's running turn began.
 int turnPly = 0;
@@ -139,7 +137,7 @@ void ReadGameAsPlayed(const std::function<void()>& read) {
   Ply = searchedPly;
 }
 
-int MaxGamePly() { return LastSearchMovePly - SearchLineRoom; }
+int MaxGamePly() { return LastMovePly - SearchLineRoom; }
 
 void ShowGameMessage(const std::string& text) {
   InfoMemoFontSize = LargeFontSize;

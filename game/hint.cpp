@@ -37,7 +37,7 @@ struct TEngineState {
 };
 
 TMove SearchedHint() {
-  TimeControl.Mode = 0;
+  TimeControl.Mode = TimePerMove;
   TimeControl.MoveTime = HintSeconds;
   TimeControl.DepthLimit = MaxSearchDepth;
   // A hint is no turn of the engine's: it must neither count towards nor announce a resignation.

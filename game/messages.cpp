@@ -2,8 +2,6 @@
 
 namespace morvanth {
 
-uint8_t Language = 0;
-
 const TMessageTexts PolishMessages = {
     "Morvanth 1.03\r\nnapisał zespół Morvanth\r\nmorvanth@example.org",
     "Remis\r\npezez powtórzenie",

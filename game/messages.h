@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <string>
 
-namespace morvanth {
+#include "settings/interface_choices.h"
 
-// The interface language: 0 Polish, 1 English. Starts Polish; the settings file sets it.
-extern uint8_t Language;
+namespace morvanth {
 
 // The message texts that the game flow, the book editor and the "Info" button show, in one
 // language. The core keeps them as UTF-8; the window converts them for display.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "platform/regular_file.h"
+#include "platform/text_lines.h"
 
 namespace morvanth {
 
@@ -31,12 +31,12 @@ class TPgnScanner {
  private:
   void Step() {
     const char c = text[pos];
-    if (c == '%' && AtLineStart()) return SkipPast('\n');
+    if (c == '%' && AtLineStart()) return SkipLine();
     if (IsBlank(c)) return void(++pos);
     switch (c) {
       case '[': return ReadTag();
       case '{': return SkipPast('}');
-      case ';': return SkipPast('\n');
+      case ';': return SkipLine();
       case '(': return SkipVariation();
       case '$': return SkipNag();
       case ')':
@@ -47,6 +47,8 @@ class TPgnScanner {
   }
 
   bool AtLineStart() const { return pos == 0 || text[pos - 1] == '\n' || text[pos - 1] == '\r'; }
+
+  void SkipLine() { pos = NextLineStart(text, LineEnd(text, pos)); }
 
   void SkipPast(char end) {
     const size_t at = text.find(end, pos);
@@ -63,7 +65,7 @@ class TPgnScanner {
         continue;
       }
       if (c == ';') {
-        SkipPast('\n');
+        SkipLine();
         continue;
       }
       ++pos;
@@ -80,7 +82,7 @@ class TPgnScanner {
   // [Name "value"], the value with \" and \\ escapes. A malformed tag line is skipped.
   void ReadTag() {
     if (!current.Moves.empty() || !current.Result.empty()) FinishGame();
-    const size_t lineEnd = std::min(text.find('\n', pos), text.size());
+    const size_t lineEnd = LineEnd(text, pos);
     ++pos;
     while (pos < lineEnd && IsBlank(text[pos])) ++pos;
     const size_t nameStart = pos;
@@ -143,13 +145,8 @@ std::string TPgnGame::Tag(std::string_view name) const {
 std::vector<TPgnGame> ReadPgnGames(std::string_view text) { return TPgnScanner(text).Games(); }
 
 std::string ReadPgnFile(const std::string& fileName, std::vector<TPgnGame>& games) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(fileName, ec)) return "cannot open " + fileName;
-  if (std::filesystem::file_size(fileName, ec) > MaxPgnFileBytes || ec)
-    return fileName + " is larger than " + std::to_string(MaxPgnFileBytes) + " bytes";
-  std::ifstream in(fileName, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in && !in.eof()) return "cannot read " + fileName;
+  std::string text;
+  if (std::string error = ReadRegularFile(fileName, MaxPgnFileBytes, text); !error.empty()) return error;
   games = ReadPgnGames(text);
   return games.empty() ? "no game in " + fileName : "";
 }

@@ -11,8 +11,6 @@
 
 namespace morvanth {
 
-uint8_t Notation = NotationPgn;
-
 namespace {
 
 std::string TodaysDate() {

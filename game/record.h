@@ -5,14 +5,9 @@
 #include <string>
 
 #include "position/position.h"
+#include "settings/interface_choices.h"
 
 namespace morvanth {
-
-// The notation of the game pane: 0 "SAN" (coordinate moves), 1 "PGN" (numbered short algebraic).
-// Set from the settings file; written back by "Save current".
-extern uint8_t Notation;
-constexpr uint8_t NotationSan = 0;
-constexpr uint8_t NotationPgn = 1;
 
 // The local date the game started, "YYYY.MM.DD" as PGN writes it: today's date when the program
 // starts, stamped again by every new game.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/textnumbers.h"
 #include "platform/platform.h"
+#include "platform/textnumbers.h"
 #include "position/position.h"
 
 namespace morvanth {
@@ -74,7 +74,7 @@ std::string ParseGameTime(const std::string& text) {
   size_t incrementAt;
   std::string minutes = FixedField(text, 9, 6, incrementAt);
   std::string increment = NumberRunAt(text, incrementAt);
-  TimeControl.Mode = 2;
+  TimeControl.Mode = GameTime;
   int32_t t, i;
   if (!Convert(minutes, t, error)) return error;
   TimeControl.TimeLeft = MinutesToSeconds(t);
@@ -89,7 +89,7 @@ std::string ParseMovesPerPeriod(const std::string& text) {
   size_t timeAt;
   std::string moves = FixedField(text, 7, 4, timeAt);
   std::string minutes = NumberRunAt(text, timeAt);
-  TimeControl.Mode = 3;
+  TimeControl.Mode = MovesPerPeriod;
   int32_t m, t;
   if (!Convert(moves, m, error)) return error;
   TimeControl.MovesLeft = TimeControl.PeriodMoves = m;
@@ -108,7 +108,7 @@ std::string StCommand(const std::string& text) {
   return ApplyCommandNumber(text, [](int32_t n) {
     TimeControl.MoveTime = n;
     TimeControl.DepthLimit = TimedDepthLimit;
-    TimeControl.Mode = 0;
+    TimeControl.Mode = TimePerMove;
   });
 }
 
@@ -119,14 +119,14 @@ std::string ParseLevel(const std::string& text) {
 
 void UpdateMoveTime() {
   TTimeControl& tc = TimeControl;
-  if (tc.Mode == 2) {
+  if (tc.Mode == GameTime) {
     AddSeconds(tc.TimeLeft, -int64_t{tc.LastSearchTime});
     tc.MoveTime = tc.TimeLeft / tc.MovesDivisor;
     if (tc.Increment > 0) {
       AddSeconds(tc.MoveTime, tc.Increment);
       AddSeconds(tc.TimeLeft, tc.Increment);
     }
-  } else if (tc.Mode == 3) {
+  } else if (tc.Mode == MovesPerPeriod) {
     tc.MovesLeft -= 1;
     AddSeconds(tc.TimeLeft, -SecondsBetween(tc.SearchStart, tc.LastReading));
     if (tc.MovesLeft == 0) {

@@ -23,7 +23,6 @@ void Replace(std::string& pane, const std::string& text, TPlatform::Pane which) 
 void SetGameMemo(const std::string& text) { Replace(GameMemo, text, TPlatform::Pane::Game); }
 void SetInfoMemo(const std::string& text) { Replace(InfoMemo, text, TPlatform::Pane::Info); }
 void SetAnMemo(const std::string& text) { Replace(AnMemo, text, TPlatform::Pane::Analysis); }
-void SetTreeMemo(const std::string& text) { Replace(TreeMemo, text, TPlatform::Pane::Tree); }
 
 void AddAnalysisLine(const std::string& text) {
   AnMemo.insert(0, text + "\r\n");

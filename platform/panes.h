@@ -20,6 +20,5 @@ void SetAnMemo(const std::string& text);
 void AddAnalysisLine(const std::string& text);
 // Puts a line on top of TreeMemo (the line carries its own line end).
 void AddTreeMemoLine(const std::string& text);
-void SetTreeMemo(const std::string& text);
 
 }  // namespace morvanth

@@ -1,8 +1,24 @@
 #include "position/consistency.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "position/position.h"
 
 namespace morvanth {
+
+#ifdef NDEBUG
+bool CheckPositionAfterMoves = false;
+#else
+bool CheckPositionAfterMoves = true;
+#endif
+
+void VerifyPosition() {
+  if (const char* fault = PositionInconsistency()) {
+    std::fprintf(stderr, "position check: %s\n", fault);
+    std::abort();
+  }
+}
 
 const char* PositionInconsistency() {
   const TPosition& p = Position;
@@ -34,7 +50,7 @@ const char* PositionInconsistency() {
     if (p.Board[cc.pawns] != k[Pawn] || p.Board[cc.knights] != k[Knight] || p.Board[cc.bishops] != k[Bishop] ||
         p.Board[cc.rooks] != k[Rook] || p.Board[cc.queens] != k[Queen])
       return "a piece counter disagrees with the pieces";
-    if (p.Board[cc.material] != -16 + k[Knight] + k[Bishop] + 2 * k[Rook] + 3 * k[Queen])
+    if (p.Board[cc.material] + MaterialCellBias != MaterialUnits(k))
       return "a piece-material counter disagrees with the pieces";
   }
   if (p.SideToMove != White && p.SideToMove != Black) return "the side to move is neither colour";

@@ -112,8 +112,7 @@ void CountAllPieces() {
     b[w ? WhiteBishops : BlackBishops] = counts[Bishop];
     b[w ? WhiteRooks : BlackRooks] = counts[Rook];
     b[w ? WhiteQueens : BlackQueens] = counts[Queen];
-    b[w ? WhitePieceMaterial : BlackPieceMaterial] =
-        -16 + counts[Knight] + counts[Bishop] + 2 * counts[Rook] + 3 * counts[Queen];
+    b[MaterialCell(colour)] = static_cast<int8_t>(MaterialUnits(counts) - MaterialCellBias);
   }
 }
 

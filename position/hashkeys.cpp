@@ -1,8 +1,13 @@
 #include "position/hashkeys.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 #include "platform/random.h"
+#include "platform/regular_file.h"
+#include "platform/replace_file.h"
 #include "position/position.h"
 
 namespace morvanth {
@@ -11,19 +16,26 @@ int32_t RandomTable[128][12];
 
 namespace {
 
-bool ReadRandomTable(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
+// What reading the table's file found.
+enum class TTableFile { Missing, Unusable, Used };
+
+TTableFile ReadRandomTable(const std::string& path) {
+  std::string error;
+  FILE* f = OpenRegularFile(path, error);
+  if (!f) return TTableFile::Missing;  // nothing there to keep, or nothing that is a file
   unsigned char bytes[RandomTableBytes];
   size_t got = std::fread(bytes, 1, sizeof bytes, f);
   std::fclose(f);
-  if (got != sizeof bytes) return false;
+  if (got != sizeof bytes) return TTableFile::Unusable;
+  int32_t read[128][12];
   for (int i = 0; i < 128 * 12; ++i) {
     const unsigned char* b = bytes + 4 * i;
     uint32_t v = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
-    RandomTable[i / 12][i % 12] = static_cast<int32_t>(v);
+    read[i / 12][i % 12] = static_cast<int32_t>(v);
   }
-  return true;
+  if (!IsUsableRandomTable(read)) return TTableFile::Unusable;
+  std::copy(&read[0][0], &read[0][0] + 128 * 12, &RandomTable[0][0]);
+  return TTableFile::Used;
 }
 
 void WriteRandomTable(const std::string& path) {
@@ -33,10 +45,7 @@ void WriteRandomTable(const std::string& path) {
     for (int k = 0; k < 4; ++k) bytes[4 * i + k] = static_cast<unsigned char>(v >> (8 * k));
   }
   // A table that cannot be written is still used for this run; the next start makes a new one.
-  if (FILE* f = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(bytes, 1, sizeof bytes, f);
-    std::fclose(f);
-  }
+  (void)ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes), sizeof bytes));
 }
 
 // RandomTable as one row after another, so that a captured piece's entry (NoSquare, and no piece
@@ -94,12 +103,12 @@ uint32_t CastlingRightsKey(const int8_t* board) {
 
 uint32_t PawnHashKey() {
   const TPosition& p = Position;
-  const bool whiteLow = p.Board[WhitePieceMaterial] < -12;
-  const bool blackLow = p.Board[BlackPieceMaterial] < -12;
+  const bool whiteLow = PieceMaterial(White) < ShelterMaterial;
+  const bool blackLow = PieceMaterial(Black) < ShelterMaterial;
   uint32_t k = p.SideToMove == White ? 0 : BlackToMoveKey;
   if (whiteLow) k ^= 0xBADC0DEu;
   if (blackLow) k ^= 0xA1EB1DAu;
-  if (p.Board[WhitePieceMaterial] == -16 && p.Board[BlackPieceMaterial] == -16) k ^= 0xDEADBEEu;
+  if (NoPiecesLeft()) k ^= 0xDEADBEEu;
   k ^= PawnKeys(p, -16, -8, 0) ^ PawnKeys(p, 8, 16, 6);
   k ^= static_cast<uint32_t>(RandomTable[WhiteKingSquare()][11]) ^
        static_cast<uint32_t>(RandomTable[BlackKingSquare()][5]);
@@ -108,13 +117,28 @@ uint32_t PawnHashKey() {
   return k;
 }
 
+bool IsUsableRandomTable(const int32_t (&table)[128][12]) {
+  std::vector<int32_t> values(&table[0][0], &table[0][0] + 128 * 12);
+  std::sort(values.begin(), values.end());
+  return std::adjacent_find(values.begin(), values.end()) == values.end() &&
+         !std::binary_search(values.begin(), values.end(), 0);
+}
+
 void FillRandomTable() {
-  for (auto& row : RandomTable)
-    for (int32_t& v : row) v = Random(2147483647);
+  do {
+    for (auto& row : RandomTable)
+      for (int32_t& v : row) v = Random(2147483647);
+  } while (!IsUsableRandomTable(RandomTable));
 }
 
 void InitRandomTable(const std::string& path) {
-  if (ReadRandomTable(path)) return;
+  const TTableFile found = ReadRandomTable(path);
+  if (found == TTableFile::Used) return;
+  // An unusable table is kept beside the new one for whoever wants to know what happened to it.
+  if (found == TTableFile::Unusable) {
+    std::error_code ec;
+    std::filesystem::rename(path, path + UnusableTableSuffix, ec);
+  }
   FillRandomTable();
   WriteRandomTable(path);
 }

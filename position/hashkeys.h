@@ -33,8 +33,16 @@ constexpr uint32_t HashIndex(uint32_t key) { return key & (HashSize - 1); }
 // Fills the table from the program's random generator (what a new "rand.dat" holds).
 void FillRandomTable();
 
+// A table whose entries are all different and none zero; with a zero or a repeated entry, pieces
+// on different squares (or none) would give equal keys.
+bool IsUsableRandomTable(const int32_t (&table)[128][12]);
+
+// Where an unusable table file is kept ("rand.dat.bad").
+constexpr const char* UnusableTableSuffix = ".bad";
+
 // Reads "rand.dat" from the working folder, or fills the table from the random generator and
-// writes a new file when it is missing, shorter than 6144 bytes or unreadable.
+// writes a new file when it is missing, not a regular file, shorter than 6144 bytes, unusable or
+// unreadable. An unusable or short file is first renamed by adding UnusableTableSuffix.
 void InitRandomTable(const std::string& path = RandomTableFile);
 
 // True when `key` equals an entry of HashHistory from Ply - 1 down to 1.

@@ -1,6 +1,5 @@
 #include "position/makemove.h"
 
-#include <cassert>
 #include <cstring>
 
 #include "position/consistency.h"
@@ -16,7 +15,6 @@ constexpr int KnightCell[2] = {BlackKnights, WhiteKnights};
 constexpr int BishopCell[2] = {BlackBishops, WhiteBishops};
 constexpr int RookCell[2] = {BlackRooks, WhiteRooks};
 constexpr int QueenCell[2] = {BlackQueens, WhiteQueens};
-constexpr int MaterialCell[2] = {BlackPieceMaterial, WhitePieceMaterial};
 
 // Adds `delta` pieces of `type` to `colour`'s counters (pawn count, piece count, piece material).
 void CountPieces(int colour, int type, int delta) {
@@ -25,19 +23,19 @@ void CountPieces(int colour, int type, int delta) {
     case Pawn: b[PawnCell[colour]] += delta; break;
     case Knight:
       b[KnightCell[colour]] += delta;
-      b[MaterialCell[colour]] += delta;
+      b[MaterialCell(colour)] += MinorUnits * delta;
       break;
     case Bishop:
       b[BishopCell[colour]] += delta;
-      b[MaterialCell[colour]] += delta;
+      b[MaterialCell(colour)] += MinorUnits * delta;
       break;
     case Rook:
       b[RookCell[colour]] += delta;
-      b[MaterialCell[colour]] += 2 * delta;
+      b[MaterialCell(colour)] += RookUnits * delta;
       break;
     case Queen:
       b[QueenCell[colour]] += delta;
-      b[MaterialCell[colour]] += 3 * delta;
+      b[MaterialCell(colour)] += QueenUnits * delta;
       break;
     default: break;
   }
@@ -144,7 +142,7 @@ void MakeMove(const TMove& move) {
   FlipSide();
   PositionStack[Ply] = Position;
   MoveHistory[Ply] = move;
-  assert(!PositionInconsistency());
+  if (CheckPositionAfterMoves) VerifyPosition();
 }
 
 void MakeNullMove() {
@@ -157,7 +155,7 @@ void MakeNullMove() {
 void UnmakeMove() {
   --Ply;
   Position = PositionStack[Ply];
-  assert(!PositionInconsistency());
+  if (CheckPositionAfterMoves) VerifyPosition();
 }
 
 bool IsLegalMove(const TMove& move) {

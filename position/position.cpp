@@ -64,8 +64,6 @@ bool PawnProtected(int sq) {
   return false;
 }
 
-bool SameColourPawns(int colour, int a, int b) { return IsPiece(colour, Pawn, a) && IsPiece(colour, Pawn, b); }
-
 void InitPieceColours() {
   for (int n = -16; n <= 16; ++n) {
     TPieceEntry& e = Position.Piece(n);

@@ -65,6 +65,20 @@ enum BoardCell : int {
   BlackPieceMaterial = 41,
 };
 
+// Piece material counts a knight or bishop as one unit, a rook as two and a queen as three; kings
+// and pawns count nothing (11 units a side at the start). The two material cells hold a side's
+// units less MaterialCellBias, so that a side down to its king and pawns reads -16.
+constexpr int MinorUnits = 1;
+constexpr int RookUnits = 2;
+constexpr int QueenUnits = 3;
+constexpr int MaterialCellBias = 16;
+constexpr int MaterialCell(int colour) { return colour == White ? WhitePieceMaterial : BlackPieceMaterial; }
+// The units of a side's pieces counted by type (indexed Pawn .. King).
+constexpr int MaterialUnits(const int* countByType) {
+  return MinorUnits * (countByType[Knight] + countByType[Bishop]) + RookUnits * countByType[Rook] +
+         QueenUnits * countByType[Queen];
+}
+
 // One entry of the piece list: what the piece is, where it stands, whose it is.
 struct TPieceEntry {
   uint8_t PieceType;
@@ -173,12 +187,14 @@ inline bool IsPiece(int colour, int type, int sq) {
   const TPieceEntry& p = Position.PieceOn(sq);
   return p.Colour == colour && p.PieceType == type;
 }
-inline bool IsPieceType(int type, int sq) { return IsOnBoard(sq) && Position.PieceOn(sq).PieceType == type; }
-inline bool NoPiecesLeft() {
-  return Position.Board[WhitePieceMaterial] == -16 && Position.Board[BlackPieceMaterial] == -16;
-}
+// Below this much piece material a side no longer threatens the enemy king: the pawn-structure pass
+// drops that king's shelter, so the pawn hash key records the test for each side.
+constexpr int ShelterMaterial = 4;
+
+// A side's piece material in units (see MinorUnits).
+inline int PieceMaterial(int colour) { return Position.Board[MaterialCell(colour)] + MaterialCellBias; }
+inline bool NoPiecesLeft() { return PieceMaterial(White) == 0 && PieceMaterial(Black) == 0; }
 bool PawnProtected(int sq);
-bool SameColourPawns(int colour, int a, int b);
 // A piece of `type` moves along `step` (a bishop or queen on a diagonal, a rook or queen on a line).
 constexpr bool MovesAlong(int type, int step) {
   switch (type) {
@@ -188,8 +204,6 @@ constexpr bool MovesAlong(int type, int step) {
     default: return false;
   }
 }
-constexpr bool WhitePawnCaptureStep(int step) { return step == 17 || step == 15; }
-constexpr bool BlackPawnCaptureStep(int step) { return step == -15 || step == -17; }
 
 // ---------------------------------------------------------------------------
 // Set-up

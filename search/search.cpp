@@ -29,6 +29,54 @@ namespace {
 
 std::string PVTexts[DepthSlots];
 
+// The search's fixed rules; its tunable switches and margins are TSearch fields (search_params.cpp).
+// A node's height is its remaining depth above its floor: 1 is the last ply before quiescence.
+
+// The null move is tried only while both sides together keep at least this much piece material
+// (units, position.h): with less, zugzwang is too common for a pass to prove anything.
+constexpr int NullMoveMinMaterial = 11;
+// ... and only at nodes this high, where the reduced search still has plies to work with.
+constexpr int NullMoveMinHeight = 3;
+// The null-move search is two plies shallower than the node's moves, three at greater depths.
+constexpr int DeepNullMoveFrom = 7;
+constexpr int NullMoveDepth(int depth) { return depth >= DeepNullMoveFrom ? depth - 3 : depth - 2; }
+
+// Futility pruning (heights 1 and 2) and razoring (height 3) start with these iterations, once the
+// tree is deep enough for their static guess to save more than it misses.
+constexpr int Fut1FromIteration = 7;
+constexpr int Fut2FromIteration = 8;
+constexpr int RazorFromIteration = 8;
+constexpr int RazorHeight = 3;
+// The first moves of a node, the likeliest to be best, are never pruned or razored.
+constexpr int AlwaysSearchedMoves = 3;
+// Late-move reductions start with this iteration and spare this many moves of a node.
+constexpr int LMRFromIteration = 6;
+constexpr int LMRUnreducedMoves = 18;
+
+// A pawn arriving on its seventh rank is searched two plies deeper, a checking move one.
+constexpr int PawnAdvanceExtension = 2;
+constexpr int CheckExtension = 1;
+
+// With static pruning, a capture of a pawn-defended piece is counted as gaining its victim less the
+// attacker, with this allowance.
+constexpr int DefendedCaptureAllowance = 200;
+
+// The clock is polled only at nodes at least this high, and from this iteration on: lower nodes
+// are too many and too quick to be worth a reading.
+constexpr int PollMinHeight = 5;
+constexpr int PollFromIteration = 2;
+// The clock never stops one of the first iterations, so that every search has a move and a score.
+constexpr int UnstoppedIterations = 3;
+// On a game clock no iteration from this one on starts once this share of the move's time (plus a
+// second) has gone: it would rarely finish.
+constexpr int BudgetCheckFromIteration = 6;
+constexpr int IterationBudgetPercent = 80;
+// With one legal move (or none) this many iterations give the move a score; more add nothing.
+constexpr int OnlyMoveIterations = 3;
+
+// The tree-dump window shows the improving moves one ply above the horizon of this iteration.
+constexpr int TreeDumpIteration = 7;
+
 // The side to move can capture the other king: the move that led here was illegal.
 bool SideToMoveAttacksKing() {
   const int side = Position.SideToMove;
@@ -119,9 +167,8 @@ TSearch::TSearch() { RestoreSearchDefaults(*this); }
 // ---------------------------------------------------------------------------
 
 bool TSearch::NullMoveAllowed() {
-  const int8_t* b = Position.Board;
-  return b[WhitePieceMaterial] + b[BlackPieceMaterial] >= -21 && !IsSquareAttacked(Black, WhiteKingSquare(), true) &&
-         !IsSquareAttacked(White, BlackKingSquare(), true);
+  return PieceMaterial(White) + PieceMaterial(Black) >= NullMoveMinMaterial &&
+         !IsSquareAttacked(Black, WhiteKingSquare(), true) && !IsSquareAttacked(White, BlackKingSquare(), true);
 }
 
 bool TSearch::PawnToSeventh(int square) {
@@ -137,7 +184,7 @@ bool TSearch::IsQuiet(int kind) {
 int TSearch::CaptureGain(int from, int to, bool first) const {
   const int victim = VictimValues[Position.PieceOn(to).PieceType];
   if (StaticPruning && !first && PawnProtected(to))
-    return victim + 200 - VictimValues[Position.PieceOn(from).PieceType];
+    return victim + DefendedCaptureAllowance - VictimValues[Position.PieceOn(from).PieceType];
   return victim;
 }
 
@@ -156,8 +203,9 @@ bool TSearch::IsRecognizedDraw() {
     }
   }
   // At most one minor piece each, no pawns, both kings off the edge and neither attacked.
-  return whitePawns == 0 && blackPawns == 0 && b[WhitePieceMaterial] <= -15 && b[BlackPieceMaterial] <= -15 &&
-         !OnEdge(wk) && !OnEdge(bk) && !IsSquareAttacked(Black, wk, true) && !IsSquareAttacked(White, bk, true);
+  return whitePawns == 0 && blackPawns == 0 && PieceMaterial(White) <= MinorUnits &&
+         PieceMaterial(Black) <= MinorUnits && !OnEdge(wk) && !OnEdge(bk) && !IsSquareAttacked(Black, wk, true) &&
+         !IsSquareAttacked(White, bk, true);
 }
 
 void TSearch::UpdateKillers(int depth, int from, int to) {
@@ -179,7 +227,7 @@ bool TSearch::TimeUp() {
   tc.LastReading = Now();
   if (MoveDeadline.Active) return DeadlineTimeUp(tc.LastReading, Depth, FailLow);
   const int64_t elapsed = SecondsBetween(tc.SearchStart, tc.LastReading);
-  if (elapsed < tc.MoveTime || Depth <= 3) return false;
+  if (elapsed < tc.MoveTime || Depth <= UnstoppedIterations) return false;
   if (FailLow && tc.FailLowReserve > 0) {
     AddSeconds(tc.MoveTime, tc.FailLowReserve);
     tc.FailLowReserve = 0;
@@ -246,12 +294,12 @@ TSearch::TProbe TSearch::Probe(uint32_t key, uint32_t index, int depth, int& alp
 }
 
 bool TSearch::NullMoveCutoff(int depth, int beta, int floor, bool noNull, uint32_t key) {
-  if (floor + 2 >= depth || noNull || !NullMoveAllowed()) return false;
+  if (depth - floor < NullMoveMinHeight || noNull || !NullMoveAllowed()) return false;
   ++Stat->NullMoves;
   const uint32_t childKey = HashKeyAfterNullMove(key);
   PrefetchNodeSlots(childKey, true);
   MakeNullMove();
-  const int score = -Search(depth > 6 ? depth - 3 : depth - 2, -beta - 1, -beta + 1, floor, true, true, childKey);
+  const int score = -Search(NullMoveDepth(depth), -beta - 1, -beta + 1, floor, true, true, childKey);
   UnmakeMove();
   if (score < beta) return false;
   ++Stat->NullCutoffs;
@@ -269,12 +317,12 @@ void TSearch::OrderMoves(TMovePicker& picker, int depth, uint32_t key, uint32_t 
 bool TSearch::ExtendFloor(const TMove& move, int floor, int& childFloor) {
   if (PawnToSeventh(move.To)) {
     // Not below the deepest remaining depth the depth-indexed tables hold.
-    childFloor = std::max(floor - 2, -MaxSearchDepth);
+    childFloor = std::max(floor - PawnAdvanceExtension, -MaxSearchDepth);
     return true;
   }
   // The node generated its moves without finding a king capture, so the quick test applies.
   if (floor > -HalfDepth && GivesCheck(move)) {
-    childFloor = floor - 1;
+    childFloor = floor - CheckExtension;
     ++Stat->CheckExtensions;
     return true;
   }
@@ -284,7 +332,7 @@ bool TSearch::ExtendFloor(const TMove& move, int floor, int& childFloor) {
 
 bool TSearch::PollClock(int depth, int floor) {
   if (MoveDeadline.Stopped) return true;
-  if (floor + 4 >= depth || Depth <= 1) return false;
+  if (depth - floor < PollMinHeight || Depth < PollFromIteration) return false;
   if (TimeUp()) return true;
   Platform().ProcessMessages();
   return false;
@@ -312,32 +360,38 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
 }
 
 int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool reduced, uint32_t key) {
-  // 1. Horizon.
+  // Step 1. At the horizon the node's score is a quiescence search's, unless the side to move can
+  // take a king: then the node is searched normally so that its generation finds the capture.
   int score;
   if (ReachedHorizon(depth, floor, score, alpha, beta, key)) return score;
 
-  // 2. Repetition.
+  // Step 2. Count the node; a position repeated on the game or search path is a draw.
   if (!EnterNode(depth, key)) return 0;
 
-  // 3. Transposition table.
+  // Step 3. A deep enough table entry ends the node or narrows its window.
   const uint32_t index = TTIndex(key);
   if (Probe(key, index, depth, alpha, beta, score) != TProbe::Miss) return score;
 
-  // 4. Recognised draws.
+  // Step 4. Endings known to be drawn score 0 without a search.
   if (IsRecognizedDraw()) return 0;
 
-  // 5. Null move.
+  // Step 5. Null move: when passing still fails high, a real move would too.
   if (NullMoveCutoff(depth, beta, floor, noNull, key)) return beta;
 
-  // 6. Pruning flags, each against a fresh static score.
+  // Step 6. Pruning flags near the horizon, each against a fresh static score: futility at heights
+  // 1 and 2 (quiet moves cannot lift a hopeless score), razoring at height 3 (they are searched a
+  // ply shallower).
+  const int height = depth - floor;
   const bool mateWindow = IsMateScore(alpha);
-  const bool futility =
-      (floor + 1 == depth && Fut1On && !mateWindow && Depth > 6 && alpha >= Eval->Evaluate(true, key) + Fut1Margin) ||
-      (floor + 2 == depth && Fut2On && !mateWindow && Depth > 7 && alpha >= Eval->Evaluate(true, key) + Fut2Margin);
-  const bool razor =
-      floor + 3 == depth && RazorOn && Depth > 7 && !mateWindow && alpha >= Eval->Evaluate(true, key) + RazorMargin;
+  const bool futility = (height == 1 && Fut1On && !mateWindow && Depth >= Fut1FromIteration &&
+                         alpha >= Eval->Evaluate(true, key) + Fut1Margin) ||
+                        (height == 2 && Fut2On && !mateWindow && Depth >= Fut2FromIteration &&
+                         alpha >= Eval->Evaluate(true, key) + Fut2Margin);
+  const bool razor = height == RazorHeight && RazorOn && Depth >= RazorFromIteration && !mateWindow &&
+                     alpha >= Eval->Evaluate(true, key) + RazorMargin;
 
-  // 7. Moves.
+  // Step 7. Generate the moves; a king capture among them means the move into this node was
+  // illegal. The table's move and the killers are ordered first.
   int best = NoScore;
   const int alpha0 = alpha;
   TMove bestMove;
@@ -347,7 +401,8 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
   OrderMoves(picker, depth, key, index);
   TStalemateVerdict isStalemate;
 
-  // 8. The move loop.
+  // Step 8. The move loop: extensions first; a move that is not extended may be pruned (futility),
+  // searched with a raised floor (late-move reduction, razoring) or searched in full.
   TMove move;
   TChildKeys childKeys(key, picker, true);
   for (int i = 1; picker.Next(move); ++i) {
@@ -358,23 +413,25 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
     int childFloor;
     bool pruned = false;
     if (!ExtendFloor(move, floor, childFloor)) {
-      if (futility && i > 3 && IsQuiet(move.Kind)) {
+      if (futility && i > AlwaysSearchedMoves && IsQuiet(move.Kind)) {
         score = alpha;
         ++Stat->FutilityCutoffs;
         pruned = true;
       }
-      if (LMROn && !childReduced && Depth > 5 && floor + 1 < depth && i > 18) {
+      // Once per path, so that a line is never reduced twice.
+      if (LMROn && !childReduced && Depth >= LMRFromIteration && height > 1 && i > LMRUnreducedMoves) {
         ++childFloor;
         ++Stat->LMRReductions;
         childReduced = true;
       }
-      if (razor && i > 3 && IsQuiet(move.Kind) && !childReduced) {
+      if (razor && i > AlwaysSearchedMoves && IsQuiet(move.Kind) && !childReduced) {
         ++childFloor;
         ++Stat->Razorings;
       }
     }
     if (!pruned) score = -Search(depth - 1, -beta, -alpha, childFloor, false, childReduced, childKey);
     UnmakeMove();
+    // Every move scoring as illegal (or mated) asks whether the node is a stalemate.
     if (score < StalemateTest && isStalemate()) score = 0;
     if (score > best) {
       best = score;
@@ -387,7 +444,7 @@ int TSearch::Search(int depth, int alpha, int beta, int floor, bool noNull, bool
     alpha = std::max(alpha, best);
   }
 
-  // 9. Store.
+  // Step 9. Store the result and its move in the table; below a null-window node no line is shown.
   PVText(depth).clear();
   TTStore(index, key, bestMove.From, bestMove.To, depth, best, alpha0, beta);
   return best;
@@ -398,15 +455,16 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull) {
 }
 
 int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull, uint32_t key) {
-  // 1. Horizon.
+  // Step 1. At the horizon the node's score is a quiescence search's (as in Search).
   int score;
   if (ReachedHorizon(depth, floor, score, alpha, beta, key)) return score;
 
-  // 2. Repetition.
+  // Step 2. Count the node; a position repeated on the game or search path is a draw.
   ++Stat->PVNodes;
   if (!EnterNode(depth, key)) return 0;
 
-  // 3. Transposition table, then internal iterative deepening to find a first move.
+  // Step 3. The table may end the node (when allowed on the principal variation); without an entry
+  // of its own, a shallower search first leaves a move in the table to search first.
   const uint32_t index = TTIndex(key);
   if (HashInPV) {
     switch (Probe(key, index, depth, alpha, beta, score)) {
@@ -421,13 +479,13 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull, ui
     SearchPV(depth - 2, alpha, beta, 0, false, key);
   }
 
-  // 4. Recognised draws.
+  // Step 4. Endings known to be drawn score 0 without a search.
   if (IsRecognizedDraw()) return 0;
 
-  // 5. Null move.
+  // Step 5. Null move, when allowed on the principal variation.
   if (NullInPV && NullMoveCutoff(depth, beta, floor, noNull, key)) return beta;
 
-  // 7. Moves.
+  // Step 6. Generate and order the moves (no pruning flags on the principal variation).
   int best = NoScore;
   const int alpha0 = alpha;
   TMove bestMove;
@@ -437,7 +495,8 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull, ui
   OrderMoves(picker, depth, key, index);
   TStalemateVerdict isStalemate;
 
-  // 8. The move loop: the first move with the full window, the others after a null-window probe.
+  // Step 7. The move loop: the first move with the full window, the others after a null-window
+  // probe that must promise more than the best so far.
   TMove move;
   TChildKeys childKeys(key, picker, true);
   for (int i = 1; picker.Next(move); ++i) {
@@ -457,7 +516,7 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull, ui
     UnmakeMove();
     if (score < StalemateTest && isStalemate()) score = 0;
     if (score > best) {
-      if (TreeDumpOn && Depth == 7 && depth == 1) AddTreeLine(score, depth);
+      if (TreeDumpOn && Depth == TreeDumpIteration && depth == 1) AddTreeLine(score, depth);
       best = score;
       bestMove = move;
       TakePVText(depth, move);
@@ -469,7 +528,7 @@ int TSearch::SearchPV(int depth, int alpha, int beta, int floor, bool noNull, ui
     alpha = std::max(alpha, best);
   }
 
-  // 9. Store (the principal-variation text stays).
+  // Step 8. Store the result and its move in the table; the node's line stays for its parent.
   TTStore(index, key, bestMove.From, bestMove.To, depth, best, alpha0, beta);
   return best;
 }
@@ -485,6 +544,8 @@ bool TSearch::PollDeadline() {
 }
 
 int TSearch::Quiesce(int alpha, int beta, bool first, uint32_t key) {
+  // Step 1. Count the node; the static score stands in for the side to move, which need not
+  // capture, so a score already at beta ends the node.
   ++Stat->Nodes;
   ++Stat->QNodes;
   if (MoveDeadline.Active && PollDeadline()) return alpha;
@@ -492,12 +553,15 @@ int TSearch::Quiesce(int alpha, int beta, bool first, uint32_t key) {
   const int stand = Eval->Evaluate(true, key);
   if (stand >= beta) return beta;
 
+  // Step 2. The captures, in the generators' order; a king capture means the move here was
+  // illegal, and at the end of the game stacks the static score must do.
   GenerateCaptures();
   if (KingCaptured) return QuiesceKingCapture;
   if (MoveList.Count == 0 || Ply > LastMovePly) return stand;
   TMovePicker picker;
   TChildKeys childKeys(key, picker, false);
 
+  // Step 3. Each capture that could still lift the score to alpha (delta pruning) is searched.
   int best = stand;
   TMove move;
   while (picker.Next(move)) {
@@ -543,7 +607,7 @@ void TSearch::ShowPV(int depth, int score) {
 }
 
 int TSearch::RootSearch(int depth, int alpha, int beta) {
-  // 1.
+  // Step 1. Count the node and record its key for the repetition test below it.
   ++Stat->Nodes;
   int best = NoScore;
   const uint32_t key = HashKey();
@@ -551,7 +615,8 @@ int TSearch::RootSearch(int depth, int alpha, int beta) {
   // No room left on the game stacks for a search line.
   if (Ply > LastMovePly) return NoScore;
 
-  // 2. The previous best move first, then the table's move, then the generators' keys.
+  // Step 2. Order the moves: the previous best move first, then the table's move, then the
+  // generators' keys.
   GenerateMoves();
   TMovePicker picker;
   const TTEntry& entry = TransTable[TTIndex(key)];
@@ -562,7 +627,8 @@ int TSearch::RootSearch(int depth, int alpha, int beta) {
   // illegal one, so illegal moves are not searched while a legal one exists.
   const bool skipIllegal = HasLegalMove();
 
-  // 3.
+  // Step 3. The move loop: on the clock, each move after the first probed with a null window and
+  // searched in full only when it promises more; every improvement is shown as a line.
   TMove move;
   int searched = 0;
   for (int i = 1; picker.Next(move); ++i) {
@@ -626,34 +692,38 @@ int TSearch::Think(int maxDepth) {
   // The search lines are made in the stack slots of the moves "Redo move" would bring back.
   TSlotAboveGuard keepRedoLine(RedoLimit - Ply);
   TTimeControl& tc = TimeControl;
-  // 1.
-  tc.FailLowReserve = tc.Mode != 0 ? tc.MoveTime : 0;
+  // Step 1. A first move that fails low may take its move time once more (not with a fixed time
+  // per move).
+  tc.FailLowReserve = tc.Mode != TimePerMove ? tc.MoveTime : 0;
   int result = 0, firstScore = 0;
   FailLow = false;
-  // 2. At the end of the game stacks no move can be tried, not even to count the legal ones.
+  // Step 2. Count the legal moves (at the end of the game stacks no move can be tried, not even to
+  // count them); clear the analysis pane and the statistics.
   const bool room = Ply <= LastMovePly;
   const int legal = room ? CountLegalMoves() : 0;
   SetAnMemo("");
   Stat->Init();
-  // 3.
+  // Step 3. The first iteration has the full window; the clock starts.
   int alpha = -RootWindow, beta = RootWindow;
   SearchAborted = false;
   tc.SearchStart = Now();
   rootPly_ = deepestPly_ = Ply;
-  // 4. Deeper than the depth-indexed tables reach is never searched.
+  // Step 4. Iterative deepening, never deeper than the depth-indexed tables reach.
   const int lastDepth = room ? std::min(maxDepth, MaxSearchDepth) : 0;
   for (int d = 1; d <= lastDepth; ++d) {
-    // 4.1 In game time, no new iteration once most of the move's time is gone.
+    // Step 5. No new iteration once it could not finish in the move's time.
     tc.LastReading = Now();
     const int64_t elapsed = SecondsBetween(tc.SearchStart, tc.LastReading);
     if (MoveDeadline.Active && !IterationAffordable(tc.LastReading, d)) return result;
-    if (d > 5 && elapsed - 1 > int64_t{tc.MoveTime} * 8 / 10 && (tc.Mode == 2 || tc.Mode == 3)) return result;
-    // 4.2 - 4.3
+    if (d >= BudgetCheckFromIteration && SharesGameClock(tc.Mode) &&
+        elapsed - 1 > int64_t{tc.MoveTime} * IterationBudgetPercent / 100)
+      return result;
+    // Step 6. Search the iteration in the aspiration window.
     Depth = d;
     HalfDepth = d / 2;
     int s = RootSearch(d, alpha, beta);
     if (IsReportableScore(s)) result = s;
-    // 4.4 Outside the aspiration window: the same depth again with the full window.
+    // Step 7. Outside the aspiration window: the same depth again with the full window.
     if (s >= beta || s <= alpha) {
       if (s <= alpha && !TimeUp()) {
         FailLow = true;
@@ -663,20 +733,21 @@ int TSearch::Think(int maxDepth) {
       FailLow = false;
       if (IsReportableScore(s)) result = s;
     }
-    // 4.5 Never wider than the full window, whose ends the table's 16-bit scores still hold.
+    // Step 8. The next window around this score, never wider than the full window, whose ends the
+    // table's 16-bit scores still hold.
     alpha = std::max(s - AspirationWindow, -RootWindow);
     beta = std::min(s + AspirationWindow, RootWindow);
     if (d == 1) firstScore = s;
-    // 4.6
+    // Step 9. The iteration's time, which the game clock charges for the move.
     tc.LastReading = Now();
     tc.Elapsed = static_cast<int32_t>(SecondsBetween(tc.SearchStart, tc.LastReading));
     tc.LastSearchTime = tc.Elapsed;
-    // 4.7 - 4.8
+    // Step 10. Stop on the clock (and see whether to resign), or once an only move has its score.
     if (TimeUp()) {
       ApplyResignationRule(firstScore);
       return result;
     }
-    if (legal < 2 && d > 2) return result;
+    if (legal < 2 && d >= OnlyMoveIterations) return result;
   }
   return result;
 }

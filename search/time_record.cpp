@@ -15,7 +15,7 @@ constexpr int32_t FixedDepthMoveTime = 43200;  // twelve hours: no practical lim
 void SetFixedDepth(int32_t depth) {
   TimeControl.DepthLimit = depth;
   TimeControl.MoveTime = FixedDepthMoveTime;
-  TimeControl.Mode = 1;
+  TimeControl.Mode = FixedDepth;
 }
 
 void AddSeconds(int32_t& field, int64_t seconds) {

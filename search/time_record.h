@@ -5,11 +5,23 @@
 
 namespace morvanth {
 
+// How the engine's time for a move is found (the values are those the clock pane and the window's
+// time-control items have always used).
+enum TTimeMode : uint8_t {
+  TimePerMove = 0,     // "st N": N seconds for every move
+  FixedDepth = 1,      // "sd N": depth N, practically no time limit
+  GameTime = 2,        // "level 0 M I": M minutes for the game plus I seconds a move
+  MovesPerPeriod = 3,  // "level N M": N moves in every period of M minutes
+};
+
+// The move's time is a share of a game clock (and the search must not start what it cannot finish).
+constexpr bool SharesGameClock(TTimeMode mode) { return mode == GameTime || mode == MovesPerPeriod; }
+
 // How long or how deep the engine thinks. Set by the commands "st ", "sd " and "level ", shared
 // out before each engine move by UpdateMoveTime and read (and partly written) by the search.
 // Times are whole seconds; SearchStart and LastReading are clock readings in milliseconds.
 struct TTimeControl {
-  uint8_t Mode = 2;  // 0 fixed time per move, 1 fixed depth, 2 game time + increment, 3 moves per period
+  TTimeMode Mode = GameTime;
   int32_t MoveTime = 10;
   int32_t TimeLeft = 300;
   int32_t MovesDivisor = 30;

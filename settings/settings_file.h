@@ -31,6 +31,10 @@ std::string TextValue(std::string_view line);
 // `value` is left alone: a key whose number is missing or malformed changes nothing.
 bool SettingsNumber(const std::string& line, int32_t& value);
 
+// The keys a line names, as ApplySettingsLine sees them (with "FILE_END" and GAME_FOLDER, which
+// make a line set nothing or the folder alone).
+std::vector<std::string_view> KeysNamedIn(std::string_view line);
+
 // Applies every key that occurs in the line (case-sensitive substring), in the order of the
 // display/book keys, the evaluation's table and the search's table; a line can set several
 // settings. Lines shorter than two characters, comment lines (";") and lines holding "FILE_END"
@@ -43,13 +47,16 @@ void ApplySettingsLine(const std::string& line);
 // MaxSettingsFileBytes is not read at all.
 std::string ReadSettingsFile(const std::string& fileName);
 
-// Every line the settings file holds for the current values, without line ends: the specified
-// lines, then the GAME_FOLDER line when a folder is known.
-std::vector<std::string> SettingsFileLines();
+// Every line the settings file holds for the current values, without line ends: the lines of the
+// file's fixed layout, then the GAME_FOLDER line when a folder is known. A text value that its
+// line could not carry, because reading the line back would give another value or set other
+// settings (a ">" or a line end in it, or the name of a key), is written empty; each such value
+// is described in `refused` when given.
+std::vector<std::string> SettingsFileLines(std::vector<std::string>* refused = nullptr);
 
-// Writes SettingsFileLines with CR LF line ends. The file is replaced atomically: the lines go to
-// a temporary file beside it that is then renamed over it, so a failed write leaves the old file
-// whole. Returns the empty text or the reason of the failure.
+// Writes SettingsFileLines with CR LF line ends, replacing the file atomically and durably (see
+// ReplaceFile). Returns the empty text, the reason of the failure, or which values were refused
+// (the file then holds the others).
 std::string WriteSettingsFile(const std::string& fileName);
 
 // "Restore original": a fresh evaluation with its built-in parameters, the display's built-in

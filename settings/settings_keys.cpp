@@ -5,11 +5,10 @@
 #include "book/book.h"
 #include "eval/eval.h"
 #include "eval/parameters.h"
-#include "game/messages.h"
-#include "game/record.h"
 #include "search/search.h"
 #include "search/search_params.h"
 #include "settings/display.h"
+#include "settings/interface_choices.h"
 
 namespace morvanth {
 

@@ -1,14 +1,13 @@
-#include <filesystem>
-#include <fstream>
-
 #include "book/book.h"
 #include "eval/eval.h"
 #include "eval/parameters.h"
-#include "game/strength.h"
-#include "game/textnumbers.h"
 #include "platform/platform.h"
+#include "platform/regular_file.h"
+#include "platform/text_lines.h"
+#include "platform/textnumbers.h"
 #include "search/search.h"
 #include "search/search_params.h"
+#include "search/strength.h"
 #include "settings/display.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
@@ -97,28 +96,11 @@ bool IsBlankOrControl(char c) {
   return u <= ' ' || u == 127;
 }
 
-// The line without its CR (the file's lines end in CR LF) and without leading blanks and
-// control characters.
-std::string CleanLine(const std::string& raw) {
-  size_t end = raw.size();
-  if (end > 0 && raw[end - 1] == '\r') --end;
+// The line without leading blanks and control characters.
+std::string CleanLine(std::string_view raw) {
   size_t begin = 0;
-  while (begin < end && IsBlankOrControl(raw[begin])) ++begin;
-  return raw.substr(begin, end - begin);
-}
-
-// A settings-format file is a few kilobytes; reading a huge one (or an endless device) would
-// hold it in memory as one line. Such a file is refused before anything is applied.
-std::string CheckReadableSize(const std::string& fileName) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status status = fs::status(fileName, ec);
-  if (!fs::exists(status)) return "";  // reported as missing when opened
-  if (!fs::is_regular_file(status)) return "cannot read " + fileName + ": not a file";
-  const uintmax_t size = fs::file_size(fileName, ec);
-  if (ec || size > MaxSettingsFileBytes)
-    return "cannot read " + fileName + ": larger than " + std::to_string(MaxSettingsFileBytes) + " bytes";
-  return "";
+  while (begin < raw.size() && IsBlankOrControl(raw[begin])) ++begin;
+  return std::string(raw.substr(begin));
 }
 
 }  // namespace
@@ -144,6 +126,21 @@ void ApplyStrengthLine(const std::string& line) {
 
 }  // namespace
 
+std::vector<std::string_view> KeysNamedIn(std::string_view line) {
+  std::vector<std::string_view> keys;
+  auto add = [&](const char* key) {
+    if (key && Names(line, key)) keys.emplace_back(key);
+  };
+  for (const char* key : {"FILE_END", GameFolderKey, StrengthKey}) add(key);
+  for (const TSettingKey& k : SettingKeys()) add(k.Key);
+  for (const TEvalParameter& p : EvalParameters()) {
+    add(p.Key);
+    add(p.AliasKey);
+  }
+  for (int i = 0; i < SearchParamCount; ++i) add(SearchParams[i].Key);
+  return keys;
+}
+
 void RememberGameFolder(const std::string& folder) {
   if (folder.find_first_of(">\r\n") == std::string::npos) GameFolder = folder;
 }
@@ -160,15 +157,11 @@ void ApplySettingsLine(const std::string& line) {
 }
 
 std::string ReadSettingsFile(const std::string& fileName) {
-  std::string error = CheckReadableSize(fileName);
-  if (!error.empty()) {
-    Platform().RefreshBoard();
-    return error;
-  }
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) error = "cannot open " + fileName;
-  for (std::string line; std::getline(in, line);) ApplySettingsLine(CleanLine(line));
-  if (error.empty() && !in.eof()) error = "cannot read " + fileName;
+  // A settings-format file is a few kilobytes; a huge one (or an endless device) is refused
+  // before anything is applied.
+  std::string content;
+  const std::string error = ReadRegularFile(fileName, MaxSettingsFileBytes, content);
+  ForEachLine(content, [](std::string_view line) { ApplySettingsLine(CleanLine(line)); });
   Platform().RefreshBoard();
   return error;
 }

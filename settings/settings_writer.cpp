@@ -1,5 +1,5 @@
-#include "game/strength.h"
 #include "platform/replace_file.h"
+#include "search/strength.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 
@@ -142,11 +142,30 @@ std::string KeyOf(const TFileLine& line) {
   return key;
 }
 
-std::string LineText(const TFileLine& line) {
+// Why the text line of `key` cannot carry `value`, or the empty text when reading it back gives
+// the value again and sets nothing else.
+std::string TextProblem(const std::string& key, const std::string& line, const std::string& value) {
+  if (value.find_first_of(">\r\n") != std::string::npos) return "it holds a \">\" or a line end";
+  for (std::string_view named : KeysNamedIn(line))
+    if (named != key) return "it holds the key " + std::string(named);
+  return "";
+}
+
+std::string TextLine(const TFileLine& line, std::vector<std::string>* refused) {
+  const std::string key = KeyOf(line);
+  const std::string value = TextSetting(key);
+  const std::string text = line.On + value + ">";
+  const std::string problem = TextProblem(key, text, value);
+  if (problem.empty()) return text;
+  if (refused) refused->push_back(key + " <" + value + "> not saved: " + problem);
+  return line.On + std::string(">");
+}
+
+std::string LineText(const TFileLine& line, std::vector<std::string>* refused) {
   switch (line.Kind) {
     case TLineKind::Fixed: return line.On;
     case TLineKind::Number: return line.On + std::to_string(NumberSetting(KeyOf(line)));
-    case TLineKind::Text: return line.On + TextSetting(KeyOf(line)) + ">";
+    case TLineKind::Text: return TextLine(line, refused);
     case TLineKind::Choice: return SwitchSetting(line.Key) ? line.On : line.Off;
     case TLineKind::Margin:
       return SwitchSetting(line.Key) ? line.On + std::to_string(NumberSetting(line.Key)) : line.Off;
@@ -156,10 +175,11 @@ std::string LineText(const TFileLine& line) {
 
 }  // namespace
 
-std::vector<std::string> SettingsFileLines() {
+std::vector<std::string> SettingsFileLines(std::vector<std::string>* refused) {
   std::vector<std::string> lines;
-  for (const TFileLine& line : Layout) lines.push_back(LineText(line));
-  // After the specified lines, and only once a folder is known, so the file keeps its old form.
+  for (const TFileLine& line : Layout) lines.push_back(LineText(line, refused));
+  // After the fixed layout's lines, and only when they are not the default (a level, a folder
+  // known), so the file keeps its old form.
   if (Strength != FullStrength) lines.push_back(std::string(" ") + StrengthKey + " " + std::to_string(Strength));
   if (!GameFolder.empty()) lines.push_back(std::string(" ") + GameFolderKey + " <" + GameFolder + ">");
   return lines;
@@ -167,8 +187,11 @@ std::vector<std::string> SettingsFileLines() {
 
 std::string WriteSettingsFile(const std::string& fileName) {
   std::string content;
-  for (const std::string& line : SettingsFileLines()) content += line + "\r\n";
-  return ReplaceFile(fileName, content);
+  std::vector<std::string> refused;
+  for (const std::string& line : SettingsFileLines(&refused)) content += line + "\r\n";
+  std::string error = ReplaceFile(fileName, content);
+  for (const std::string& value : refused) error += (error.empty() ? "" : "; ") + value;
+  return error;
 }
 
 }  // namespace morvanth

@@ -68,6 +68,16 @@ TEST_F(BookBuilderTest, TokensGiveMarksAndFrequenciesAndLaterTokensReplaceThem) 
   EXPECT_EQ(Entry(After({"d2d4", "g8f6"}), "c2c4").Mark, BadMark);
 }
 
+TEST_F(BookBuilderTest, EveryLineEndSeparatesLines) {
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    const std::string e = end;
+    ASSERT_EQ(Build("# comment" + e + "e2e4 e7e5" + e + e + "d2d4/30 d7d5" + e + "c2c4"), "") << int(e.back());
+    EXPECT_EQ(MovesOf(start), (std::vector<std::string>{"c2c4", "d2d4", "e2e4"})) << int(e.back());
+    EXPECT_EQ(Entry(start, "d2d4").Frequency, 30);
+    EXPECT_EQ(Build("e2e4" + e + "e7e"), dir.File("lines.txt") + ":2: bad move 'e7e'") << int(e.back());
+  }
+}
+
 TEST_F(BookBuilderTest, RefusesBadLinesWithFileAndLineNumber) {
   struct Case {
     const char* Line;

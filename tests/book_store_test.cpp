@@ -180,19 +180,22 @@ TEST_F(BookStoreTest, MissingMainBookLeavesTheGuideBookInUse) {
   EXPECT_EQ(book.ChooseMove(GuideBook), "d2d4");
 }
 
-TEST_F(BookStoreTest, FullBookRefusesANewEntry) {
+TEST_F(BookStoreTest, FullBookRefusesANewEntryAndKeepsEveryRecordItRead) {
   std::vector<TBookRecord> records;
   for (size_t i = 0; i < MaxBookEntries; ++i)
     records.push_back(MakeBookRecord("k" + std::to_string(1000000 + i), "e2e4", 10, 0));
   records.push_back(MakeBookRecord("beyond the limit", "e2e4", 10, 0));
   WriteBytes(book.FileName(MainBook), BookFileImage(records));
   ASSERT_EQ(book.LoadBook(MainBook), "");
-  ASSERT_EQ(book.Entries(MainBook).size(), MaxBookEntries);
+  ASSERT_EQ(book.Entries(MainBook).size(), MaxBookEntries + 1);
   EXPECT_NE(book.AddMove(MainBook, start, "e2e4"), "");
-  EXPECT_EQ(book.Entries(MainBook).size(), MaxBookEntries);
-  EXPECT_EQ(book.Count(MainBook), static_cast<int32_t>(MaxBookEntries));
-  // Counting an existing entry still works.
+  EXPECT_EQ(book.Entries(MainBook).size(), MaxBookEntries + 1);
+  EXPECT_EQ(book.Count(MainBook), static_cast<int32_t>(MaxBookEntries + 1));
+  // Counting an existing entry still works, and the save keeps every record.
   EXPECT_EQ(book.AddMove(MainBook, "k1000000", "e2e4"), "");
+  records[0].Frequency = 11;
+  ASSERT_EQ(book.SaveBook(MainBook), "");
+  EXPECT_EQ(ReadBytes(book.FileName(MainBook)), BookFileImage(records));
   EXPECT_EQ(book.Entries(MainBook)[0].Frequency, 11);
 }
 
@@ -203,9 +206,11 @@ TEST_F(BookStoreTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
   ASSERT_EQ(book.SaveComments(), "");
   const std::vector<char> oldBook = ReadBytes(book.FileName(MainBook));
   const std::vector<char> oldComments = ReadBytes(book.CommentsFileName());
-  // A folder where the temporary file would go makes the write fail.
-  std::filesystem::create_directory(book.FileName(MainBook) + ".tmp");
-  std::filesystem::create_directory(book.CommentsFileName() + ".tmp");
+  // Names that are links are not written through.
+  for (const std::string& name : {book.FileName(MainBook), book.CommentsFileName()}) {
+    std::filesystem::rename(name, name + ".target");
+    std::filesystem::create_symlink(std::filesystem::path(name).filename().string() + ".target", name);
+  }
   book.AddMove(MainBook, start, "d2d4");
   book.SetComment(start, "new");
   EXPECT_NE(book.SaveBook(MainBook), "");

@@ -60,7 +60,7 @@ TEST_F(CommandsTest, StestSetsFiveSecondsPerMoveAndTimesTheGenerator) {
   std::ostringstream out;
   ExecuteCommand("stest 5", out);
   SpeedTestGenerations = 10000000;
-  EXPECT_EQ(TimeControl.Mode, 0);
+  EXPECT_EQ(TimeControl.Mode, TimePerMove);
   EXPECT_EQ(TimeControl.MoveTime, 5);
   EXPECT_EQ(TimeControl.DepthLimit, 28);
   EXPECT_EQ(out.str(), " Testing move generation speed, please wait... \n00:00\n");
@@ -88,7 +88,7 @@ TEST_F(CommandsTest, LevelWithABadNumberShowsTheConversionError) {
   ExecuteCommand("level 0 5x 0");
   EXPECT_EQ(platform.MessageBoxes, std::vector<std::string>{"'5x' is not a valid integer value"});
   // The assignments before the failing conversion keep their values.
-  EXPECT_EQ(TimeControl.Mode, 2);
+  EXPECT_EQ(TimeControl.Mode, GameTime);
   EXPECT_EQ(TimeControl.DepthLimit, 28);
   EXPECT_EQ(TimeControl.MoveTime, 43200);
 }

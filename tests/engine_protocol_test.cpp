@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "game/search_line.h"
-#include "game/strength.h"
+#include "search/strength.h"
 #include "position/makemove.h"
 #include "position/movetext.h"
 #include "search/move_deadline.h"

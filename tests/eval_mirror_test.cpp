@@ -65,7 +65,7 @@ bool HasDeliberateAsymmetry() {
   for (const TPieceEntry& p : Position.Pieces) {
     if (p.Colour != C || p.PieceType != Rook || p.Square == NoSquare) continue;
     const bool ownPawnOnFile = Eval->PawnsOn(C, FileOf(p.Square)) > 0;
-    if (ownPawnOnFile && S::Material() >= -11 && S::Count(Rook) == 2) {
+    if (ownPawnOnFile && S::Material() >= AttackingMaterial && S::Count(Rook) == 2) {
       for (int step : {16, -16, 1, -1}) {
         int32_t empty = 0;
         if (S::IsOwn(Rook, FirstOccupied(p.Square, step, Eval->PieceSquares[White] | Eval->PieceSquares[Black], empty)))

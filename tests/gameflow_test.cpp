@@ -202,7 +202,7 @@ TEST_F(GameFlowTest, NewGameKeepsTimeControlRedoLimitAndBookCount) {
   WhiteGameClock = 50;
   NewGame();
   EXPECT_EQ(Ply, 0);
-  EXPECT_EQ(TimeControl.Mode, 2);
+  EXPECT_EQ(TimeControl.Mode, GameTime);
   EXPECT_EQ(TimeControl.TimeLeft, 123);
   EXPECT_EQ(TimeControl.Increment, 3);
   EXPECT_EQ(OutOfBookCount, 4);

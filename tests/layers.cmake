@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.20)
-# The engine's layers depend one way: platform <- position <- eval <- search <- game <- {ui, cli}.
+# The engine's layers depend one way:
+# platform <- position <- eval <- search <- book <- settings <- game <- {ui, cli}.
 # A file of a layer may include its own layer's headers and those of the layers below it; an include
 # of a layer above (or of the window or the console program) fails this check with the file named.
-set(layers platform position eval search game)
+set(layers platform position eval search book settings game)
 set(above_all ui cli)
 set(faults "")
 list(LENGTH layers count)

@@ -113,6 +113,29 @@ TEST_F(PgnReaderTest, MovetextWithoutItsCommentsVariationsNagsAndNumbers) {
   EXPECT_TRUE(ReadPgnGames("  \n{only a comment}\n").empty());
 }
 
+TEST_F(PgnReaderTest, EveryLineEndEndsCommentsTagsAndEscapedLines) {
+  const std::vector<std::string> lines = {"% an escaped line 1. a4",
+                                          "[Event \"First\"]",
+                                          "1.e4 ; the rest of the line 1-0",
+                                          "e5 1-0",
+                                          "[Event \"Second\"]",
+                                          "1.d4 ; d5 *",
+                                          "Nf6 *",
+                                          "[Event \"Third\"]",
+                                          "1.c4 *"};
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    std::string text;
+    for (const std::string& line : lines) text += line + end;
+    const std::vector<TPgnGame> games = ReadPgnGames(text);
+    ASSERT_EQ(games.size(), 3u) << int(end[0]);
+    EXPECT_EQ(games[0].Tag("Event"), "First");
+    EXPECT_EQ(games[0].Moves, (std::vector<std::string>{"e4", "e5"}));
+    EXPECT_EQ(games[1].Moves, (std::vector<std::string>{"d4", "Nf6"}));
+    EXPECT_EQ(games[2].Tag("Event"), "Third");
+    EXPECT_EQ(games[2].Moves, (std::vector<std::string>{"c4"}));
+  }
+}
+
 // The same two games, hand-written (move numbers glued to moves, 0-0, e8Q-less promotions,
 // comments, a nested variation, a NAG) and as pgn-extract exports them.
 TEST_F(PgnReaderTest, HandWrittenAndPgnExtractFilesGiveTheSameGames) {
@@ -210,8 +233,9 @@ TEST_F(PgnReaderTest, ABadFenTagLeavesTheGameInPlay) {
 TEST_F(PgnReaderTest, ReadPgnFileRefusals) {
   TempDir dir;
   std::vector<TPgnGame> games;
-  EXPECT_EQ(ReadPgnFile(dir.File("missing.pgn"), games), "cannot open " + dir.File("missing.pgn"));
-  EXPECT_EQ(ReadPgnFile(dir.Path().string(), games), "cannot open " + dir.Path().string());
+  EXPECT_EQ(ReadPgnFile(dir.File("missing.pgn"), games),
+            "cannot open " + dir.File("missing.pgn") + ": No such file or directory");
+  EXPECT_EQ(ReadPgnFile(dir.Path().string(), games), "cannot read " + dir.Path().string() + ": Is a directory");
   std::ofstream(dir.File("empty.pgn")) << "{nothing here}\n";
   EXPECT_EQ(ReadPgnFile(dir.File("empty.pgn"), games), "no game in " + dir.File("empty.pgn"));
 }

@@ -170,13 +170,13 @@ TEST_F(SettingsTest, ShippedSettingsFileIsTheStartUpFileInEnglish) {
   EXPECT_EQ(shipped, WithCrLf(SettingsFileLines()));
 }
 
-// The game folder's line comes after the specified ones, only once a folder is known; its name
+// The game folder's line comes after the fixed layout's lines, only once a folder is known; its name
 // may hold other keys' texts, which its line does not apply.
-TEST_F(SettingsTest, GameFolderLineFollowsTheSpecifiedLines) {
-  const std::vector<std::string> specified(std::begin(StartUpFile), std::end(StartUpFile));
+TEST_F(SettingsTest, GameFolderLineFollowsTheLayoutLines) {
+  const std::vector<std::string> layoutLines(std::begin(StartUpFile), std::end(StartUpFile));
   ApplySettingsLine("GAME_FOLDER </home/ann/TEMPO 9 PVS OFF>");
   EXPECT_EQ(GameFolder, "/home/ann/TEMPO 9 PVS OFF");
-  std::vector<std::string> expected = specified;
+  std::vector<std::string> expected = layoutLines;
   expected.push_back(" GAME_FOLDER </home/ann/TEMPO 9 PVS OFF>");
   EXPECT_EQ(SettingsFileLines(), expected);
   RememberGameFolder("/home/ann/a>b");
@@ -187,7 +187,7 @@ TEST_F(SettingsTest, GameFolderLineFollowsTheSpecifiedLines) {
   ASSERT_EQ(ReadSettingsFile(SettingsFileName), "");
   EXPECT_EQ(GameFolder, "/home/ann/games");
   GameFolder.clear();
-  EXPECT_EQ(SettingsFileLines(), specified);
+  EXPECT_EQ(SettingsFileLines(), layoutLines);
 }
 
 TEST_F(SettingsTest, NumberLines) {
@@ -326,6 +326,57 @@ TEST_F(SettingsTest, FileLinesAreCleanedAndCommentsSkipped) {
   EXPECT_EQ(host.Redraws, 1);
 }
 
+TEST_F(SettingsTest, CarriageReturnsAloneEndLines) {
+  WriteText("test.ini", "TEMPO 9\rBACKGROUND_IMAGE <graf/x.bmp\rR_VALUE 500\r\rB_VALUE 340\r");
+  EXPECT_EQ(ReadSettingsFile("test.ini"), "");
+  EXPECT_EQ(Eval->TEMPO, 9);
+  EXPECT_EQ(Display.BackgroundImage, "graf/x.bmp");
+  EXPECT_EQ(Eval->R_VALUE, 500);
+  EXPECT_EQ(Eval->B_VALUE, 340);
+}
+
+// A text value that its own line cannot carry (reading the line back would set other settings
+// or another value) is saved empty with a message; everything else is saved, and reading the
+// saved file changes nothing.
+TEST_F(SettingsTest, SaveKeepsOnlyWhatReadsBackTheSame) {
+  struct Case {
+    const char* Line;     // applied before the save
+    const char* Key;      // or this text setting given the value directly
+    const char* Value;    //
+    const char* Refused;  // the start of the message, or "" when the save keeps everything
+  };
+  const Case cases[] = {
+      {"\x30\xd8 LFUT_1DI TEMPO SA CHESS_FONT <Css BACKGROUND_IMAGE 10\x94\x94\x94<\x94\x94\x94gS", "", "",
+       "CHESS_FONT <Css BACKGROUND_IMAGE 10"},
+      {"BACKGROUND_IMAGE <graf/TEMPO 5.bmp>", "", "",
+       "BACKGROUND_IMAGE <graf/TEMPO 5.bmp> not saved: it holds the key TEMPO"},
+      {"MAIN_BOOK_NAME <books/PVS OFF.qvb>", "", "",
+       "MAIN_BOOK_NAME <books/PVS OFF.qvb> not saved: it holds the key PVS"},
+      {"CHESS_FONT <Q_VALUE>", "", "", "CHESS_FONT <Q_VALUE> not saved: it holds the key Q_VALUE"},
+      {"", "GUIDE_BOOK_NAME", "my GAME_FOLDER book",
+       "GUIDE_BOOK_NAME <my GAME_FOLDER book> not saved: it holds the key GAME_FOLDER"},
+      {"", "BACKGROUND_IMAGE", "a FILE_END b", "BACKGROUND_IMAGE <a FILE_END b> not saved: it holds the key FILE_END"},
+      {"", "BACKGROUND_IMAGE", "a>b", "BACKGROUND_IMAGE <a>b> not saved: it holds a \">\" or a line end"},
+      {"", "MAIN_BOOK_NAME", "a\rTEMPO 3", "MAIN_BOOK_NAME <a\rTEMPO 3> not saved: it holds a \">\" or a line end"},
+      {"BACKGROUND_IMAGE <graf/x.bmp>", "", "", ""},
+      {"MAIN_BOOK_NAME <books/Solid.qvb>", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    ApplySettingsLine(c.Line);
+    const std::string key = c.Key;
+    if (key == "GUIDE_BOOK_NAME" || key == "MAIN_BOOK_NAME") Book->SetFileName(key == "MAIN_BOOK_NAME", c.Value);
+    if (key == "BACKGROUND_IMAGE") Display.BackgroundImage = c.Value;
+    const std::string message = WriteSettingsFile(SettingsFileName);
+    EXPECT_EQ(message.substr(0, std::string(c.Refused).size()), c.Refused) << c.Line << c.Value;
+    EXPECT_EQ(message.empty(), std::string(c.Refused).empty()) << c.Line << c.Value;
+    const std::vector<std::string> saved = SettingsFileLines();
+    ASSERT_EQ(ReadSettingsFile(SettingsFileName), "");
+    EXPECT_EQ(SettingsFileLines(), saved) << c.Line << c.Value;
+    EXPECT_EQ(GameFolder, "");
+  }
+}
+
 TEST_F(SettingsTest, MissingFileChangesNothingButStillRedraws) {
   const std::vector<std::string> before = SettingsFileLines();
   EXPECT_NE(ReadSettingsFile("absent.ini"), "");
@@ -392,16 +443,18 @@ TEST_F(SettingsTest, RestoreDefaultsPutsBackItsListAndLeavesTheRest) {
 }
 
 TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndSaysWhy) {
-  WriteText("morvanth.ini", "old contents\r\n");
-  std::filesystem::create_directory(dir.File("morvanth.ini.tmp"));
-  EXPECT_NE(WriteSettingsFile("morvanth.ini"), "");
-  EXPECT_EQ(ReadText("morvanth.ini"), "old contents\r\n");
+  WriteText("kept.ini", "old contents\r\n");
+  std::filesystem::create_symlink("kept.ini", dir.File("morvanth.ini"));
+  EXPECT_EQ(WriteSettingsFile("morvanth.ini"), "cannot replace morvanth.ini: it is a symbolic link");
+  EXPECT_EQ(ReadText("kept.ini"), "old contents\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("morvanth.ini")));
 
   std::filesystem::create_directory(dir.File("folder.ini"));
   EXPECT_NE(WriteSettingsFile("folder.ini"), "");
   EXPECT_FALSE(std::filesystem::exists(dir.File("folder.ini.tmp")));
 
-  EXPECT_NE(WriteSettingsFile("no/such/folder/morvanth.ini"), "");
+  EXPECT_EQ(WriteSettingsFile("no/such/folder/morvanth.ini"),
+            "cannot create a file beside no/such/folder/morvanth.ini: No such file or directory");
 }
 
 TEST_F(SettingsTest, StyleNameTicksWithoutReadingTheStyle) {

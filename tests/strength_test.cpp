@@ -1,6 +1,6 @@
 // Playing strength levels: the table as settings and commands, the level's move choice, and full
 // strength left exactly as it was.
-#include "game/strength.h"
+#include "search/strength.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +132,7 @@ TEST_F(StrengthTest, TextsAndNearestLevels) {
 
 TEST_F(StrengthTest, FullStrengthSearchesExactlyAsThinkDoes) {
   SetFen("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
-  TimeControl.Mode = 1;
+  TimeControl.Mode = FixedDepth;
   TimeControl.MoveTime = 43200;
   FreshEngine();
   const int score = Searcher->Think(5);

@@ -11,6 +11,11 @@
 
 namespace morvanth {
 
+namespace {
+// Every make and unmake of every test checks the position, in Release builds too.
+[[maybe_unused]] const bool positionsChecked = (CheckPositionAfterMoves = true);
+}  // namespace
+
 void EngineTest::SetUp() {
   SetRandomSeed(20261215);
   FillRandomTable();

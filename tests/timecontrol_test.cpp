@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/textnumbers.h"
+#include "platform/textnumbers.h"
 #include "position/position.h"
 
 namespace morvanth {
@@ -17,7 +17,7 @@ class TimeControlTest : public ::testing::Test {
 };
 
 TEST_F(TimeControlTest, InitialValues) {
-  EXPECT_EQ(TimeControl.Mode, 2);
+  EXPECT_EQ(TimeControl.Mode, GameTime);
   EXPECT_EQ(TimeControl.MoveTime, 10);
   EXPECT_EQ(TimeControl.TimeLeft, 300);
   EXPECT_EQ(TimeControl.MovesDivisor, 30);
@@ -37,7 +37,7 @@ TEST_F(TimeControlTest, LevelGameTime) {
   for (const Case& c : cases) {
     TimeControl = TTimeControl();
     EXPECT_EQ(ParseLevel(c.text), "") << c.text;
-    EXPECT_EQ(TimeControl.Mode, 2) << c.text;
+    EXPECT_EQ(TimeControl.Mode, GameTime) << c.text;
     EXPECT_EQ(TimeControl.TimeLeft, c.timeLeft) << c.text;
     EXPECT_EQ(TimeControl.MoveTime, c.moveTime) << c.text;
     EXPECT_EQ(TimeControl.Increment, c.increment) << c.text;
@@ -47,7 +47,7 @@ TEST_F(TimeControlTest, LevelGameTime) {
 
 TEST_F(TimeControlTest, LevelMovesPerPeriod) {
   EXPECT_EQ(ParseLevel("level 40 5 0"), "");
-  EXPECT_EQ(TimeControl.Mode, 3);
+  EXPECT_EQ(TimeControl.Mode, MovesPerPeriod);
   EXPECT_EQ(TimeControl.MovesLeft, 40);
   EXPECT_EQ(TimeControl.PeriodMoves, 40);
   EXPECT_EQ(TimeControl.TimeLeft, 300);
@@ -60,7 +60,7 @@ TEST_F(TimeControlTest, LevelMovesPerPeriod) {
 TEST_F(TimeControlTest, LevelFailuresKeepTheAssignmentsMadeBeforeThem) {
   // No blank among positions 10 to 14: no increment field.
   EXPECT_EQ(ParseLevel("level 0 5"), "'' is not a valid integer value");
-  EXPECT_EQ(TimeControl.Mode, 2);
+  EXPECT_EQ(TimeControl.Mode, GameTime);
   EXPECT_EQ(TimeControl.TimeLeft, 300);
   EXPECT_EQ(TimeControl.DepthLimit, 28);
 
@@ -71,18 +71,18 @@ TEST_F(TimeControlTest, LevelFailuresKeepTheAssignmentsMadeBeforeThem) {
 
   TimeControl = TTimeControl();
   EXPECT_EQ(ParseLevel("level 0 x 3"), "'x' is not a valid integer value");
-  EXPECT_EQ(TimeControl.Mode, 2);
+  EXPECT_EQ(TimeControl.Mode, GameTime);
   EXPECT_EQ(TimeControl.TimeLeft, 300) << "unchanged";
 
   TimeControl = TTimeControl();
   EXPECT_EQ(ParseLevel("level 40 y 0"), "'' is not a valid integer value");
-  EXPECT_EQ(TimeControl.Mode, 3);
+  EXPECT_EQ(TimeControl.Mode, MovesPerPeriod);
   EXPECT_EQ(TimeControl.MovesLeft, 40);
   EXPECT_EQ(TimeControl.TimeLeft, 300) << "unchanged";
 
   TimeControl = TTimeControl();
   EXPECT_EQ(ParseLevel("level ab 5 0"), "'ab' is not a valid integer value");
-  EXPECT_EQ(TimeControl.Mode, 3);
+  EXPECT_EQ(TimeControl.Mode, MovesPerPeriod);
   EXPECT_EQ(TimeControl.MovesLeft, 0);
 }
 
@@ -93,11 +93,11 @@ TEST_F(TimeControlTest, LevelWithAHugeTimeFieldSaturates) {
 
 TEST_F(TimeControlTest, SdAndSt) {
   EXPECT_EQ(SdCommand("sd 6"), "");
-  EXPECT_EQ(TimeControl.Mode, 1);
+  EXPECT_EQ(TimeControl.Mode, FixedDepth);
   EXPECT_EQ(TimeControl.DepthLimit, 6);
   EXPECT_EQ(TimeControl.MoveTime, 43200);
   EXPECT_EQ(StCommand("st 30"), "");
-  EXPECT_EQ(TimeControl.Mode, 0);
+  EXPECT_EQ(TimeControl.Mode, TimePerMove);
   EXPECT_EQ(TimeControl.MoveTime, 30);
   EXPECT_EQ(TimeControl.DepthLimit, 28);
   EXPECT_EQ(TimeControl.TimeLeft, 300) << "other fields unchanged";
@@ -115,7 +115,7 @@ TEST_F(TimeControlTest, SdAndStWithoutANumberChangeNothing) {
 
 TEST_F(TimeControlTest, SdWithAnUnreadableNumberReportsTheConversion) {
   EXPECT_EQ(SdCommand("sd 5-3"), "'5-3' is not a valid integer value");
-  EXPECT_EQ(TimeControl.Mode, 2);
+  EXPECT_EQ(TimeControl.Mode, GameTime);
   EXPECT_EQ(SdCommand("sd -4"), "") << "values are not checked";
   EXPECT_EQ(TimeControl.DepthLimit, -4);
 }

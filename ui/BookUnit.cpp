@@ -458,15 +458,15 @@ void TBookEditor::SetCaptions(bool polish) {
   FitButtonRow();
 }
 
-// "Frequency = 10" in bold needs more than its classic 95 pixels in most fonts: each button of
+// "Frequency = 10" in bold needs more than its designed 95 pixels in most fonts: each button of
 // the row gets at least its text's width, the next one moves right, and the window widens when
 // the row would leave it.
 void TBookEditor::FitButtonRow() {
   int left = Button1->x();
   const std::pair<QPushButton*, int> row[] = {{Button1, 95}, {Button2, 41}, {Button3, 38}};
-  for (auto [button, classicWidth] : row) {
+  for (auto [button, designedWidth] : row) {
     const int needed = button->fontMetrics().horizontalAdvance(button->text()) + ButtonPadding;
-    button->setGeometry(left, button->y(), std::max(classicWidth, needed), button->height());
+    button->setGeometry(left, button->y(), std::max(designedWidth, needed), button->height());
     left = button->geometry().right() + 1 + ButtonGap;
   }
   resize(std::max(width(), Button3->geometry().right() + 1 + RowRightMargin), height());

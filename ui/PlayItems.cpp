@@ -7,7 +7,7 @@
 #include "game/game_result.h"
 #include "game/gameflow.h"
 #include "game/hint.h"
-#include "game/strength.h"
+#include "search/strength.h"
 #include "platform/panes.h"
 #include "position/position.h"
 #include "search/time_record.h"

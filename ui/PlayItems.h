@@ -3,6 +3,8 @@
 #include <QObject>
 #include <cstdint>
 
+#include "search/time_record.h"
+
 class QAction;
 class QMenu;
 
@@ -43,7 +45,7 @@ class TPlayItems : public QObject {
   QMenu* strengthMenu = nullptr;
   // The time control and its ticked item as they were before "Move now".
   struct TReplacedTiming {
-    uint8_t Mode;
+    TTimeMode Mode;
     int32_t MoveTime;
     int32_t DepthLimit;
     QAction* Ticked;

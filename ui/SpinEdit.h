@@ -17,7 +17,6 @@ class TSpinEdit : public QAbstractSpinBox {
 
   // Gives the edit limits; without a call it has none.
   void SetRange(int32_t minimum, int32_t maximum);
-  bool IsBounded() const { return bounded; }
   int32_t Value() const;
   // Shows the value, limited to the range of a bounded edit.
   void SetValue(int32_t value);

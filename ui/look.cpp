@@ -3,7 +3,7 @@
 namespace morvanth {
 
 namespace {
-// Font sizes are kept in points; the board draws in pixels at the classic 96 dots per inch.
+// Font sizes are kept in points; the board draws in pixels at the usual 96 dots per inch.
 int PointsToPixels(int points) { return points * 96 / 72; }
 }  // namespace
 

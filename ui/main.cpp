@@ -58,7 +58,7 @@ int32_t TDisplaySettings::*const ColourSettings[] = {
     &TDisplaySettings::DarkFontColor, &TDisplaySettings::WindowFontColor, &TDisplaySettings::WindowColor,
 };
 
-// The names and clocks: each label's classic place, its type size and the clock bevel whose
+// The names and clocks: each label's designed place, its type size and the clock bevel whose
 // column it stands in.
 struct TClockLabelPlace {
   QLabel* TForm1::*Label;
@@ -342,7 +342,7 @@ void TForm1::ShowClockLabels() {
 }
 
 // Each name and clock is as wide as its text and stays inside its bevel's column: a wider
-// substitute font moves it left from its classic place rather than over the border, and a text
+// substitute font moves it left from its designed place rather than over the border, and a text
 // wider than the column is centred on it.
 void TForm1::PlaceClockLabels() {
   for (const TClockLabelPlace& entry : ClockLabelPlaces) {
@@ -551,8 +551,8 @@ void TForm1::Statistics1Click() {
   if (Stat) SetAnMemo(Stat->ReportText());
 }
 
-// The picture covers the client area below the menu bar; Qt's window size holds no frame, so the
-// frame allowance of the classic "width less 10, height less 50" is not needed.
+// The picture covers the client area below the menu bar; Qt's window size holds no frame, so no
+// allowance for one ("width less 10, height less 50" with a frame) is needed.
 void TForm1::FormResize() { Image1->resize(centralWidget()->size()); }
 
 void TForm1::FormClose() { TimingItemClick(Item("N1sec1"), "st 1"); }

@@ -31,6 +31,9 @@ class TForm1 : public QMainWindow, public TPlatform {
   ~TForm1() override;
 
   // --- components (places and sizes in the client area below the menu bar) ---
+  // Some component and menu item names look misspelt (`hink1`, `iming1`, `undra1`, `Lauouts1`,
+  // `BmoveTime`): they are fixed identifiers, by which the caption tables, Item() and the tests
+  // find the components. Keep them as they are.
   QLabel* Image1;
   QToolBar* ToolBar1;
   TBoardView* BoardGrid;

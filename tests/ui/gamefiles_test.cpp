@@ -100,14 +100,14 @@ class GameFilesTest : public QObject {
   }
 
   void failedSaveKeepsTheOldFileAndSaysWhy() {
-    WriteFile("kept.pgn", "old content");
-    QDir().mkpath(File("kept.pgn.tmp"));  // the temporary file cannot be made
+    WriteFile("target.pgn", "old content");
+    QFile::link("target.pgn", File("kept.pgn"));  // a link is not written through
     QStringList shown;
     CloseNextMessageBoxes(shown);
     QVERIFY(!Files()->SaveGameTo(File("kept.pgn")));
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown[0].startsWith("The game could not be saved:"));
-    QFile kept(File("kept.pgn"));
+    QFile kept(File("target.pgn"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("old content"));
   }

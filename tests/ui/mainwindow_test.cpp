@@ -331,7 +331,7 @@ class MainWindowTest : public QObject {
     Form1->Item("N10sec1")->trigger();
     QVERIFY(Form1->Item("N10sec1")->isChecked());
     QVERIFY(!Form1->Item("N2h1")->isChecked());
-    QCOMPARE(TimeControl.Mode, uint8_t(0));
+    QCOMPARE(TimeControl.Mode, TimePerMove);
     QCOMPARE(TimeControl.MoveTime, 10);
     Form1->Item("N4plies1")->trigger();
     Form1->Item("N12plies1")->trigger();

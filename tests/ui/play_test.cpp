@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
@@ -16,12 +16,12 @@
 #include "game/gameflow.h"
 #include "game/messages.h"
 #include "game/pgn.h"
-#include "game/strength.h"
 #include "game/timecontrol.h"
 #include "platform/panes.h"
 #include "position/fen.h"
 #include "position/position.h"
 #include "search/search.h"
+#include "search/strength.h"
 #include "settings/settings_file.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/BookUnit.h"
@@ -147,7 +147,7 @@ class PlayTest : public QObject {
     QVERIFY(askedAt >= 0);
     QCOMPARE(Ply, 2);
     QVERIFY2(took < 3000, "the search went on after Move now");
-    QCOMPARE(TimeControl.Mode, uint8_t(0));
+    QCOMPARE(TimeControl.Mode, TimePerMove);
     QCOMPARE(TimeControl.MoveTime, 120);
     QVERIFY(Form1->Item("N120s1")->isChecked());
     QVERIFY(!Form1->Item("N1sec1")->isChecked());

@@ -1,11 +1,11 @@
-#include "game/strength.h"
+#include "search/strength.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "game/textnumbers.h"
 #include "platform/random.h"
+#include "platform/textnumbers.h"
 #include "position/hashkeys.h"
 #include "position/makemove.h"
 #include "position/movegen.h"

@@ -1,4 +1,4 @@
-#include "game/textnumbers.h"
+#include "platform/textnumbers.h"
 
 #include <cstdint>
 
