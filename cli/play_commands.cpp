@@ -6,8 +6,8 @@
 #include "cli/console_platform.h"
 #include "game/game_result.h"
 #include "game/hint.h"
-#include "search/strength.h"
 #include "platform/panes.h"
+#include "search/strength.h"
 
 namespace morvanth {
 
@@ -21,7 +21,7 @@ std::string LevelNames() {
 
 void StrengthCommand(const std::string& args, std::ostream& out) {
   if (args.empty()) {
-    out << "strength " << StrengthText() << '\n';
+    out << "strength " << StrengthText(Strength) << '\n';
     return;
   }
   if (!SetStrengthText(args)) PrintError(out, "usage: strength " + LevelNames());

@@ -25,7 +25,6 @@
 #include "position/position.h"
 #include "search/move_deadline.h"
 #include "search/stat.h"
-#include "search/strength.h"
 
 namespace morvanth {
 
@@ -82,22 +81,21 @@ bool Ignored(const std::string& command) {
                            "white", "black", "variant"});
 }
 
-// The value of an "option NAME=VALUE" command for `name`, or the empty text.
-std::string OptionValue(const std::string& line, const std::string& name) {
-  const std::string prefix = "option " + name + "=";
-  return line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : "";
-}
-
-constexpr const char* MoveOverheadOption = "Move Overhead";
-constexpr const char* StrengthOption = "Strength";
-constexpr int64_t MoveOverheadMax = 5000;
+// The time of each move while the interface has given no clock, no fixed time and no depth: well
+// within the half minute after which interfaces take a silent engine for a hung one.
+constexpr int64_t NoClockMoveMs = 5000;
+// What the search says when the resignation rule fires.
+constexpr const char* ResignationMessage = "I resign";
 
 class TXboardSession {
  public:
   TXboardSession(TInputLines& input, std::ostream& out) : session_(input, out), out_(out) {
     session_.Host.OnInputDuringSearch = [this](const std::string& line) { DuringSearch(line); };
     session_.Host.OnSearchReport = [this](const TSearchReport& report) { Thinking(report); };
-    session_.Host.OnMessage = [this](const std::string& text) { SendLine(out_, "# " + text); };
+    session_.Host.OnMessage = [this](const std::string& text) {
+      if (text == ResignationMessage) resigning_ = true;
+      else SendLine(out_, "# " + text);
+    };
   }
 
   void Run() {
@@ -171,30 +169,27 @@ class TXboardSession {
     SendLine(out_, std::string("feature myname=\"") + EngineName +
                        "\" setboard=1 usermove=1 ping=1 time=1 colors=0 sigint=0 sigterm=0 playother=0 draw=0 "
                        "analyze=1 memory=1 reuse=1");
-    SendLine(out_, std::string("feature option=\"") + MoveOverheadOption + " -spin " +
-                       std::to_string(session_.MoveOverheadMs) + " 0 " + std::to_string(MoveOverheadMax) + "\"");
-    std::string strengths = std::string("feature option=\"") + StrengthOption + " -combo";
-    for (const TStrengthLevel& level : StrengthLevels())
-      strengths += std::string(level.Elo == Strength ? " *" : " ") + std::to_string(level.Elo) + " ///";
-    SendLine(out_, strengths + (Strength == FullStrength ? " *" : " ") + "full\"");
+    for (const TEngineOption& o : session_.Options)
+      if (o.Protocols & OfferedByXboard) SendLine(out_, XboardOptionLine(o));
     SendLine(out_, "feature done=1");
   }
 
   void NewGame() {
     ExecuteCommand("new");
+    RestartBooks();
+    positionError_.clear();
     engineSide_ = analyzing_ ? NoSide : Black;
     depthLimit_ = 0;
   }
 
-  // "option Move Overhead=N" and "option Strength=ELO|full".
+  // "option NAME=VALUE", or "option NAME" for a button.
   void SetOption(const std::string& line) {
-    if (const std::string strength = OptionValue(line, StrengthOption); !strength.empty()) {
-      if (!SetStrengthText(strength)) Report("no strength " + strength);
-      return;
-    }
-    int32_t ms;
-    if (TextToInt(OptionValue(line, MoveOverheadOption), ms))
-      session_.MoveOverheadMs = std::clamp<int64_t>(ms, 0, MoveOverheadMax);
+    const std::string setting = line.substr(std::min(line.size(), line.find("option") + 7));
+    const size_t equals = setting.find('=');
+    const std::string name = setting.substr(0, equals);
+    const TEngineOption* option = FindEngineOption(session_.Options, name);
+    if (!option || !(option->Protocols & OfferedByXboard)) return SendLine(out_, "Error (unknown option): " + name);
+    Report(option->Set(equals == std::string::npos ? "" : setting.substr(equals + 1)));
   }
 
   // The move the engine would play here; no answer without one.
@@ -207,17 +202,22 @@ class TXboardSession {
     if (!error.empty()) SendLine(out_, "# " + error);
   }
 
+  // A refused position stays refused, with neither moves nor searches, until "new" or a good
+  // "setboard": the interface's board is not the engine's.
   void SetBoard(const std::string& fen) {
     const std::string error = SetPositionFromFen(fen);
-    if (!error.empty()) SendLine(out_, "tellusererror Illegal position: " + error);
+    positionError_ = error.empty() ? "" : "Illegal position: " + error;
+    if (!error.empty()) SendLine(out_, "tellusererror " + positionError_);
   }
 
   void OpponentMove(const std::string& move) {
+    if (!positionError_.empty()) return SendLine(out_, "Illegal move (" + positionError_ + "): " + move);
     if (!PlayProtocolMove(move)) return SendLine(out_, "Illegal move: " + move);
     if (engineSide_ == Position.SideToMove) Think();
   }
 
   void EngineTakesSideToMove() {
+    if (!positionError_.empty()) return SendLine(out_, "tellusererror " + positionError_);
     engineSide_ = Position.SideToMove;
     Think();
   }
@@ -251,19 +251,21 @@ class TXboardSession {
   }
 
   // The limits of the engine's next move: a fixed time per move ("st"), else the clock of "level"
-  // and "time", else the window's time per move; a depth given by "sd" limits either, or alone
-  // makes a fixed depth.
+  // and "time", else a few seconds a move; a depth given by "sd" limits either, or alone makes a
+  // fixed depth.
   TTurnLimits Limits() const {
     TTurnLimits limits;
     limits.DepthLimit = depthLimit_ > 0 ? depthLimit_ : TimedDepthLimit;
+    limits.Lines = session_.Settings.Lines;
+    const int64_t overhead = session_.Settings.MoveOverheadMs;
     if (fixedMs_ > 0) {
-      limits.Budget = BudgetForMoveTime(fixedMs_, session_.MoveOverheadMs);
+      limits.Budget = BudgetForMoveTime(fixedMs_, overhead);
     } else if (timeLeftMs_ >= 0) {
       // The engine's moves made so far in this period decide how many are left.
       const int32_t movesToGo = periodMoves_ > 0 ? periodMoves_ - (Ply / 2) % periodMoves_ : 0;
-      limits.Budget = BudgetForClock({timeLeftMs_, incrementMs_, movesToGo}, session_.MoveOverheadMs);
+      limits.Budget = BudgetForClock({timeLeftMs_, incrementMs_, movesToGo}, overhead);
     } else if (depthLimit_ <= 0) {
-      limits.Budget = BudgetForMoveTime(int64_t{TimeControl.MoveTime} * 1000, session_.MoveOverheadMs);
+      limits.Budget = BudgetForMoveTime(NoClockMoveMs, overhead);
     }
     return limits;
   }
@@ -289,6 +291,14 @@ class TXboardSession {
   bool SendEngineMove(const std::string& move, int before) {
     if (cancelled_) {
       if (Ply > before) TakeBack();
+      return false;
+    }
+    // The resignation rule fired during the search: the engine resigns instead of moving.
+    if (resigning_) {
+      resigning_ = false;
+      if (Ply > before) TakeBack();
+      engineSide_ = NoSide;
+      SendLine(out_, "resign");
       return false;
     }
     if (move.empty()) {
@@ -351,7 +361,7 @@ class TXboardSession {
     if (!analyzing_ || analysedKey_ == std::pair(Ply, HashKey())) return;
     analysedKey_ = std::pair(Ply, HashKey());
     cancelled_ = false;
-    session_.Host.Analyse();
+    session_.Host.Analyse(session_.Settings.Lines);
   }
 
   // The answer to ".": time in centiseconds, nodes, depth, root moves left and in all, the move.
@@ -382,6 +392,9 @@ class TXboardSession {
     if (r.MateMoves < 0) score = -XboardMateScore + r.MateMoves;
     std::string line = std::to_string(r.Depth) + " " + std::to_string(score) + " " + std::to_string(r.Ms / 10) + " " +
                        std::to_string(r.Nodes);
+    // While pondering, the line starts with the opponent's move it expects, from the position the
+    // interface shows.
+    if (pondering_) line += " " + ponderReply_;
     for (const std::string& m : r.Pv) line += " " + m;
     SendLine(out_, line);
   }
@@ -389,6 +402,8 @@ class TXboardSession {
   TProtocolSession session_;
   std::ostream& out_;
   bool cancelled_ = false;
+  bool resigning_ = false;
+  std::string positionError_;  // why the latest "setboard" was refused, or empty
   bool post_ = false;
   bool ponder_ = false;
   bool pondering_ = false;

@@ -78,7 +78,8 @@ int PromotionFromChooser() {
   return piece >= Knight && piece <= Queen ? piece : 0;
 }
 
-// The legal move of the position named by the text, or the empty move.
+}  // namespace
+
 TMove LegalMoveFromText(const std::string& text) {
   TMove move;
   if (text.size() < 4) return move;
@@ -88,6 +89,8 @@ TMove LegalMoveFromText(const std::string& text) {
   if (!IsLegalMove(move)) move = TMove{};
   return move;
 }
+
+namespace {
 
 // The search of the engine's turn at the chosen strength; its score is kept for draw offers.
 // True when the search announced the engine's resignation.

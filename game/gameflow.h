@@ -39,6 +39,10 @@ void EngineGo();
 // when the game has no room left.
 void EngineMove();
 
+// The legal move of Position named by the first four characters of a move text ("e2e4"), or the
+// empty move.
+TMove LegalMoveFromText(const std::string& text);
+
 // The user's move from the board (four-character text). Refused while the engine thinks or a
 // promotion choice is open. Returns true when the move was played (the engine answers unless
 // stopped).

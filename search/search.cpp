@@ -636,6 +636,7 @@ int TSearch::RootSearch(int depth, int alpha, int beta) {
       SearchAborted = true;
       return NoScore;
     }
+    if (!RootMoveAllowed(move)) continue;
     ShowProgress(depth, i, n, move);
     MakeMove(move);
     if (skipIllegal && KingCapturable()) {
@@ -678,6 +679,25 @@ int TSearch::RootSearch(int depth, int alpha, int beta) {
     alpha = std::max(alpha, best);
   }
   return best;
+}
+
+void TSearch::SearchFurtherLines(int depth) {
+  TMoveDeadline& d = MoveDeadline;
+  const TMove best = RootBestMove;
+  const std::string bestLine = LastPV;
+  const int bestScore = LastScore;
+  d.LinesFound = {best};
+  for (d.Line = 2; d.Line <= d.Lines && !d.Stopped; ++d.Line) {
+    RootSearch(depth, -RootWindow, RootWindow);
+    // No root move was left to search, or the search stopped before the line had one.
+    if (!RootMoveAllowed(RootBestMove)) break;
+    d.LinesFound.push_back(RootBestMove);
+  }
+  d.LinesFound.clear();
+  d.Line = 1;
+  RootBestMove = best;
+  LastPV = bestLine;
+  LastScore = bestScore;
 }
 
 void TSearch::ApplyResignationRule(int firstScore) {
@@ -738,6 +758,7 @@ int TSearch::Think(int maxDepth) {
     alpha = std::max(s - AspirationWindow, -RootWindow);
     beta = std::min(s + AspirationWindow, RootWindow);
     if (d == 1) firstScore = s;
+    if (MoveDeadline.Lines > 1) SearchFurtherLines(d);
     // Step 9. The iteration's time, which the game clock charges for the move.
     tc.LastReading = Now();
     tc.Elapsed = static_cast<int32_t>(SecondsBetween(tc.SearchStart, tc.LastReading));

@@ -131,6 +131,9 @@ class TSearch {
   void TakePVText(int depth, const TMove& move);
   void ShowProgress(int depth, int i, int n, const TMove& move);
   void ApplyResignationRule(int firstScore);
+  // After iteration `depth`, the next best root moves of a protocol search that asks for more
+  // than one line, each with the lines before it left out; the move to play stays the best one.
+  void SearchFurtherLines(int depth);
 
   static constexpr int DeadlinePollNodes = 1024;
   int deadlinePollCountdown_ = DeadlinePollNodes;

@@ -119,7 +119,7 @@ bool SetStrengthText(const std::string& text) {
   return true;
 }
 
-std::string StrengthText() { return Strength == FullStrength ? "full" : std::to_string(Strength); }
+std::string StrengthText(int32_t strength) { return strength == FullStrength ? "full" : std::to_string(strength); }
 
 int ThinkAtStrength(int maxDepth) {
   const TStrengthLevel* level = FindStrengthLevel(Strength);

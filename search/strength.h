@@ -38,8 +38,8 @@ int32_t StrongestElo();
 
 // "full" or a level's Elo as text: FullStrength or the level; false (nothing changed) otherwise.
 bool SetStrengthText(const std::string& text);
-// The strength as the console and the menus name it: "full" or the Elo.
-std::string StrengthText();
+// A strength as the console and the protocols name it: "full" or the Elo.
+std::string StrengthText(int32_t strength);
 
 // The engine's search at the chosen strength: at full strength exactly TSearch::Think (maxDepth);
 // at a level, Think to the level's depth and then the level's choice among the root moves, which

@@ -12,6 +12,7 @@
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 #include "settings/styles.h"
+#include "settings/window_prefs.h"
 
 namespace morvanth {
 
@@ -150,6 +151,7 @@ void ApplySettingsLine(const std::string& line) {
   // A folder's name may hold any key's text ("TEMPO", "PVS OFF"): its line sets the folder alone.
   if (Contains(line, GameFolderKey)) return void(GameFolder = TextValue(line));
   if (Names(line, StrengthKey)) return ApplyStrengthLine(line);
+  ApplyWindowPrefLine(line);
   for (const TSettingKey& k : SettingKeys())
     if (Names(line, k.Key)) ApplySettingKey(k, line);
   for (const TEvalParameter& p : EvalParameters()) ApplyEvalParameter(p, line);

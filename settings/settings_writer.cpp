@@ -2,6 +2,7 @@
 #include "search/strength.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
+#include "settings/window_prefs.h"
 
 namespace morvanth {
 
@@ -182,6 +183,7 @@ std::vector<std::string> SettingsFileLines(std::vector<std::string>* refused) {
   // known), so the file keeps its old form.
   if (Strength != FullStrength) lines.push_back(std::string(" ") + StrengthKey + " " + std::to_string(Strength));
   if (!GameFolder.empty()) lines.push_back(std::string(" ") + GameFolderKey + " <" + GameFolder + ">");
+  for (std::string& line : WindowPrefLines()) lines.push_back(std::move(line));
   return lines;
 }
 

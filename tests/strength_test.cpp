@@ -104,12 +104,12 @@ TEST_F(StrengthTest, FilesWithoutTheKeyOrWithAnUnknownLevelChangeNothing) {
 
 TEST_F(StrengthTest, TextsAndNearestLevels) {
   EXPECT_TRUE(SetStrengthText("1600"));
-  EXPECT_EQ(StrengthText(), "1600");
+  EXPECT_EQ(StrengthText(Strength), "1600");
   EXPECT_FALSE(SetStrengthText("1650"));
   EXPECT_FALSE(SetStrengthText("Full"));
   EXPECT_EQ(Strength, 1600);
   EXPECT_TRUE(SetStrengthText("full"));
-  EXPECT_EQ(StrengthText(), "full");
+  EXPECT_EQ(StrengthText(Strength), "full");
   struct {
     int32_t Asked;
     int32_t Level;  // FullStrength for none

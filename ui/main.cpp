@@ -37,6 +37,7 @@
 #include "ui/PlayItems.h"
 #include "ui/PromUnit.h"
 #include "ui/SearchEd.h"
+#include "ui/Zoom.h"
 #include "ui/look.h"
 #include "ui/names.h"
 
@@ -46,9 +47,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 591;
-constexpr int FormHeight = 593;
-constexpr int HeightWithoutAnalysis = 493;
 constexpr int SmallMessagePoints = 8;
 
 // The setting behind each colour item, in the order of the "Colors" submenu.
@@ -119,14 +117,6 @@ QPlainTextEdit* TextPane(QWidget* owner, const char* name, const QRect& place) {
   pane->setReadOnly(true);
   pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   return pane;
-}
-
-// The forms' standard font, "MS Sans Serif" of 11 pixels, or the nearest installed sans serif.
-QFont StandardFont() {
-  QFont standard;
-  standard.setFamilies({"MS Sans Serif", "DejaVu Sans", "Sans Serif"});
-  standard.setPixelSize(11);
-  return standard;
 }
 
 void SetTextColour(QWidget* widget, int32_t colour) {
@@ -244,8 +234,8 @@ void TForm1::RefreshBoard() {
                            QString::fromLatin1(SquareNames[MoveHistory[Ply].To]));
   GameFiles->ShowGameTitle();
   RefreshBookEditor();
-  BoardGrid->SetLook(look);
-  BoardGrid->resize(look.BoardSize, look.BoardSize);
+  BoardGrid->SetLook(ZoomedLook(look, ZoomFactor()));
+  BoardGrid->resize(Zoomed(look.BoardSize), Zoomed(look.BoardSize));
   BoardGrid->repaint();
   ShowClockLabels();
   ApplyPaneColours();
@@ -277,7 +267,7 @@ QString TForm1::PaneText(const std::string& text) { return QString::fromStdStrin
 
 void TForm1::SetInfoFontSize(int points) {
   QFont font = InfoMemo->font();
-  font.setPointSize(points);
+  font.setPointSizeF(points * ZoomFactor());
   InfoMemo->setFont(font);
 }
 
@@ -349,12 +339,13 @@ void TForm1::PlaceClockLabels() {
     QLabel* label = this->*entry.Label;
     label->adjustSize();
     const QFrame* column = this->*entry.Column;
-    const int inset = column->frameWidth() + ClockMargin;
+    const QPoint place = Zoomed(entry.Place);
+    const int inset = column->frameWidth() + Zoomed(ClockMargin);
     const int left = column->x() + inset;
     const int right = column->x() + column->width() - inset;  // first pixel past the free room
-    int x = std::min(entry.Place.x(), right - label->width());
+    int x = std::min(place.x(), right - label->width());
     if (x < left) x = column->x() + (column->width() - label->width()) / 2;
-    label->move(x, entry.Place.y());
+    label->move(x, place.y());
   }
 }
 
@@ -487,7 +478,7 @@ void TForm1::AnalyzeButtClick() {
   bool show = !AnMemo->isVisible();
   AnMemo->setVisible(show);
   InfoMemo->setVisible(show);
-  resize(width(), show ? FormHeight : HeightWithoutAnalysis);
+  resize(width(), Zoomed(show ? FormHeight : HeightWithoutAnalysis));
 }
 
 void TForm1::ColourItemClick(int item) {

@@ -1,6 +1,7 @@
 // The main window's two caption sets, applied in table order.
 #include <QAction>
 
+#include "ui/WindowItems.h"
 #include "ui/main.h"
 
 namespace morvanth {
@@ -120,6 +121,7 @@ void TForm1::SetCaptions(bool polish) {
       item->setText(QString::fromUtf8(text));
     }
   }
+  WindowItems->SetCaptions(polish);
   PlaceClockLabels();
   SetMessageTexts(polish);
 }

@@ -6,6 +6,7 @@
 #include "ui/GameFiles.h"
 #include "ui/PlayItems.h"
 #include "ui/ToolIcons.h"
+#include "ui/WindowItems.h"
 #include "ui/main.h"
 
 namespace morvanth {
@@ -219,6 +220,8 @@ void TForm1::BuildMenus() {
 
   QMenu* test = AddSubmenu(nullptr, "Test1", "Test");
   connectTo(AddItem(test, "Genspeed1", "Gen speed"), &TForm1::Genspeed1Click);
+
+  WindowItems = new TWindowItems(this, game, view);
 }
 
 void TForm1::BuildToolBar() {

@@ -253,10 +253,13 @@ class GameFilesTest : public QObject {
     QTest::mouseClick(board, Qt::LeftButton, {}, e2);
     QCOMPARE(board->SelectedSquare(), QString("e2"));
     QCOMPARE(FrameColour("e2"), board->Look().BlackPieces);  // e2 is light
-    // A press on a square the pawn cannot reach takes the frame away at once.
+    // A press on a square the pawn cannot reach takes the selection away at once; the pawn's
+    // square flashes shortly as the try is refused, then shows plain again.
     QTest::mousePress(board, Qt::LeftButton, {}, BoardSquarePoint("e5"));
     QCOMPARE(board->SelectedSquare(), QString());
-    QCOMPARE(FrameColour("e2"), board->Look().LightSquares);
+    QCOMPARE(board->RefusedSquare(), QString("e2"));
+    QVERIFY(FrameColour("e2") != board->Look().BlackPieces);
+    QTRY_COMPARE(FrameColour("e2"), board->Look().LightSquares);
     QTest::mouseRelease(board, Qt::LeftButton, {}, BoardSquarePoint("e5"));
     QVERIFY(!board->ClickPending());
     QCOMPARE(Ply, 0);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -34,11 +35,13 @@ using namespace morvanth;
 namespace {
 
 QString outputFolder;
+// The zoom the pictures are taken at, in their names ("" at 100 %).
+QString zoomSuffix;
 
 void Save(QWidget* widget, const QString& name) {
   widget->repaint();
   QApplication::processEvents();
-  QString file = QDir(outputFolder).filePath(name + ".png");
+  QString file = QDir(outputFolder).filePath(name + zoomSuffix + ".png");
   widget->grab().save(file);
   std::printf("%s\n", qPrintable(file));
 }
@@ -112,6 +115,21 @@ void AnswerFileDialog(const QString& name) {
   });
 }
 
+// A pawn dragged half a square on, then dropped on a square it cannot reach: the marks, the
+// piece at the pointer, and the flash of the refusal.
+void SaveDrag(const QString& language) {
+  TBoardView* board = Form1->BoardGrid;
+  const QPoint from = board->SquareRect("d2").center();
+  QTest::mousePress(board, Qt::LeftButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(board->Look().SquareSize / 2, -board->Look().SquareSize)),
+                   board->mapToGlobal(QPointF(from)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(board, &move);
+  Save(Form1, "main-drag-" + language);
+  QTest::mouseRelease(board, Qt::LeftButton, {}, board->SquareRect("d6").center());
+  Save(Form1, "main-refused-" + language);
+  QTest::qWait(500);
+}
+
 // The game files' dialogs: the file dialog, the chooser of a file of several games and the
 // message on an illegal move; and the board with a piece selected for a two-click move.
 void SaveGameFileWindows(const QString& language) {
@@ -134,6 +152,7 @@ void SaveGameFileWindows(const QString& language) {
   Save(Form1, "main-selected-" + language);
   QTest::mousePress(Form1->BoardGrid, Qt::LeftButton, {}, Form1->BoardGrid->CellRect(7, 7).center());
   QTest::mouseRelease(Form1->BoardGrid, Qt::LeftButton, {}, Form1->BoardGrid->CellRect(7, 7).center());
+  SaveDrag(language);
 }
 
 void SaveWindows(const QString& language) {
@@ -176,16 +195,20 @@ int main(int argc, char* argv[]) {
   QTest::qWait(1500);
   FillBookForPosition();
   Form1->Item("BookEditor1")->trigger();
-  Form1->Item("Polish1")->trigger();
-  SaveWindows("polish");
-  Form1->Item("English1")->trigger();
-  SaveWindows("english");
-  Form1->Item("Invert1")->trigger();
-  Save(Form1, "main-inverted-english");
-  Form1->Item("Invert1")->trigger();
-  SaveLayouts("english");
-  Form1->Item("Polish1")->trigger();
-  SaveLayouts("polish");
+  for (const char* zoom : {"Zoom100", "Zoom150", "Zoom200"}) {
+    Form1->Item(zoom)->trigger();
+    zoomSuffix = zoom == QString("Zoom100") ? QString() : QString("-") + zoom;
+    Form1->Item("Polish1")->trigger();
+    SaveWindows("polish");
+    Form1->Item("English1")->trigger();
+    SaveWindows("english");
+    Form1->Item("Invert1")->trigger();
+    Save(Form1, "main-inverted-english");
+    Form1->Item("Invert1")->trigger();
+    SaveLayouts("english");
+    Form1->Item("Polish1")->trigger();
+    SaveLayouts("polish");
+  }
   DestroyWindows();
   return 0;
 }
