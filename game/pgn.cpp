@@ -7,6 +7,7 @@
 #include "game/gameend.h"
 #include "game/gameflow.h"
 #include "game/record.h"
+#include "game/review.h"
 #include "game/san_move.h"
 #include "position/fen.h"
 #include "position/makemove.h"
@@ -123,6 +124,7 @@ std::string GamePgn() {
     if (Position.SideToMove == White) AppendToken(moves, lineLength, std::to_string(number) + ".");
     else if (i == 1) AppendToken(moves, lineLength, std::to_string(number) + "...");
     AppendToken(moves, lineLength, MoveToSan(move));
+    for (const std::string& token : ReviewPgnTokens(i, number)) AppendToken(moves, lineLength, token);
   });
   const std::string result = ResultText();
   if (result == DeclaredResultText()) AppendToken(moves, lineLength, "{" + DeclaredCommentText() + "}");

@@ -36,6 +36,7 @@
 #include "ui/GameFiles.h"
 #include "ui/PlayItems.h"
 #include "ui/PromUnit.h"
+#include "ui/ReviewCommands.h"
 #include "ui/SearchEd.h"
 #include "ui/Zoom.h"
 #include "ui/look.h"
@@ -135,6 +136,7 @@ TForm1::TForm1() {
   BuildComponents();
   BuildMenus();
   BuildToolBar();
+  ReviewCommands = new TReviewCommands(this, Item("Game1")->menu());
   resize(FormWidth, FormHeight);
   previousPlatform = &Platform();
   SetPlatform(this);

@@ -19,6 +19,7 @@ namespace morvanth {
 
 class TGameFiles;
 class TPlayItems;
+class TReviewCommands;
 class TWindowItems;
 class TZoom;
 
@@ -58,6 +59,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   TGameFiles* GameFiles;
   // Hint, "Move now", resigning, draw offers and the strength levels.
   TPlayItems* PlayItems;
+  // The game review, its graph and the record pane's moves, at the very end of the "Game" menu.
+  TReviewCommands* ReviewCommands = nullptr;
   // The "Zoom" submenu and the factor all windows are drawn at.
   TZoom* Zoom = nullptr;
   // The window's own items at the ends of the "Game" and "Viev" menus.

@@ -1,6 +1,7 @@
 // The main window's two caption sets, applied in table order.
 #include <QAction>
 
+#include "ui/ReviewCommands.h"
 #include "ui/WindowItems.h"
 #include "ui/main.h"
 
@@ -124,6 +125,7 @@ void TForm1::SetCaptions(bool polish) {
   WindowItems->SetCaptions(polish);
   PlaceClockLabels();
   SetMessageTexts(polish);
+  if (ReviewCommands) ReviewCommands->SetCaptions(polish);
 }
 
 void TForm1::SetPolishCaptions() { SetCaptions(true); }

@@ -94,11 +94,14 @@ class PlayTest : public QObject {
     QCOMPARE(Form1->Item("FullStrength1")->text(), QString("Pełna siła"));
   }
 
-  void gameMenuEndsWithThePlayItems() {
+  void gameMenuHoldsThePlayItemsAfterTheClassicOnes() {
     QStringList names;
     for (QAction* item : Form1->Item("Game1")->menu()->actions())
       if (!item->isSeparator()) names << item->objectName();
-    QCOMPARE(names.mid(names.size() - 4), QStringList({"Hint1", "MoveNow1", "Resign1", "OfferDraw1"}));
+    // After the classic items, one after the other.
+    const int hint = names.indexOf("Hint1");
+    QVERIFY(hint > names.indexOf("Quit1"));
+    QCOMPARE(names.mid(hint, 4), QStringList({"Hint1", "MoveNow1", "Resign1", "OfferDraw1"}));
     QCOMPARE(Form1->Item("MoveNow1")->shortcut(), QKeySequence(Qt::Key_Space));
     QVERIFY(!Form1->Item("Hint1")->shortcut().isEmpty());
     Trigger("Polish1");

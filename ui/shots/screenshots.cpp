@@ -23,8 +23,10 @@
 #include "ui/DebugWindow.h"
 #include "ui/DumpUnit.h"
 #include "ui/EvalEditor.h"
+#include "ui/EvalGraph.h"
 #include "ui/GameChooser.h"
 #include "ui/PromUnit.h"
+#include "ui/ReviewCommands.h"
 #include "ui/SearchEd.h"
 #include "ui/main.h"
 #include "ui/names.h"
@@ -173,6 +175,33 @@ void SaveWindows(const QString& language) {
   SaveGameFileWindows(language);
 }
 
+// The game review: a short game with blunders reviewed, the board stepped back into it, the main
+// window's record pane and the graph window in every layout, and the graph at two sizes.
+void SaveReview() {
+  Form1->Item("Deactivate1")->trigger();
+  Form1->RunCommand("new");
+  for (const char* move : {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "d8h4", "d2d3", "h4h5", "c1g5", "h5g5", "f3g5",
+                           "g8h6", "d1h5", "g7g6", "h5h6", "f8h6"})
+    Form1->RunCommand(move);
+  Form1->ReviewCommands->RunReview({0, 5});
+  TEvalGraphForm* graph = Form1->ReviewCommands->GraphForm;
+  Form1->ReviewCommands->GraphForm->Graph->PlyClicked(9);
+  for (const char* language : {"Polish1", "English1"}) {
+    Form1->Item(language)->trigger();
+    const QString suffix = QString(language) == "Polish1" ? "polish" : "english";
+    for (QAction* layout : Form1->Item("Lauouts1")->menu()->actions()) {
+      layout->trigger();
+      Save(Form1, "review-main-" + layout->objectName() + "-" + suffix);
+      Save(graph, "EvalGraph-" + layout->objectName() + "-" + suffix);
+    }
+  }
+  graph->ChancesBox->setChecked(true);
+  for (QSize size : {QSize(330, 220), QSize(1000, 520)}) {
+    graph->resize(size);
+    Save(graph, QString("EvalGraph-chances-%1x%2").arg(size.width()).arg(size.height()));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -209,6 +238,8 @@ int main(int argc, char* argv[]) {
     Form1->Item("Polish1")->trigger();
     SaveLayouts("polish");
   }
+  Form1->Item("Zoom100")->trigger();
+  SaveReview();
   DestroyWindows();
   return 0;
 }
