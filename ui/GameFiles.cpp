@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "game/game_tags.h"
 #include "game/gameflow.h"
@@ -70,7 +71,9 @@ TGameFiles::TGameFiles(TForm1* form, QMenu* gameMenu) : QObject(form), form(form
 
 QString TGameFiles::StartFolder() const {
   const QString folder = Text(GameFolder);
-  return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::currentPath();
 }
 
 bool TGameFiles::Fail(const std::string& head, const std::string& reason) {
@@ -165,10 +168,14 @@ bool TGameFiles::OpenGameFrom(const QString& fileName) {
 }
 
 bool TGameFiles::SetPositionText(const QString& text) {
-  if (std::string error = SetUpGame(Local(text.simplified())); !error.empty())
-    return Fail(Messages.NotAPosition, error);
-  GameChanged();
+  if (std::string error = StartFromPosition(text); !error.empty()) return Fail(Messages.NotAPosition, error);
   return true;
+}
+
+std::string TGameFiles::StartFromPosition(const QString& fen) {
+  std::string error = SetUpGame(Local(fen.simplified()));
+  if (error.empty()) GameChanged();
+  return error;
 }
 
 bool TGameFiles::OpenGameText(const QString& text) {
