@@ -70,6 +70,20 @@ std::vector<std::string> BookStyleChoices() {
   return choices;
 }
 
+// The level nearest UCI_Elo while UCI_LimitStrength is on, full strength otherwise.
+std::string ApplyStrengthLimit(const TEngineSettings& settings) {
+  const TStrengthLevel* level = settings.LimitStrength ? NearestStrengthLevel(settings.LimitElo) : nullptr;
+  Strength = level ? level->Elo : FullStrength;
+  return "";
+}
+
+std::vector<std::string> StrengthChoices() {
+  std::vector<std::string> choices;
+  for (const TStrengthLevel& level : StrengthLevels()) choices.push_back(std::to_string(level.Elo));
+  choices.push_back(StrengthText(FullStrength));
+  return choices;
+}
+
 }  // namespace
 
 bool SameName(const std::string& a, const std::string& b) {
@@ -148,6 +162,27 @@ std::vector<TEngineOption> EngineOptions(TEngineSettings& settings) {
                        s->AnalyseMode = CheckValue(value);
                        return std::string();
                      }});
+  options.push_back({"UCI_LimitStrength",
+                     TOptionKind::Check,
+                     OfferedByUci,
+                     0,
+                     0,
+                     [s] { return CheckText(s->LimitStrength); },
+                     {},
+                     [s](const std::string& value) {
+                       s->LimitStrength = CheckValue(value);
+                       return ApplyStrengthLimit(*s);
+                     }});
+  options.push_back(Spin(
+      "UCI_Elo", OfferedByUci, WeakestElo(), StrongestElo(), [s] { return std::to_string(s->LimitElo); },
+      [s](const std::string& value) {
+        const std::string error = SetNumber(s->LimitElo, value, WeakestElo(), StrongestElo());
+        return error.empty() ? ApplyStrengthLimit(*s) : error;
+      }));
+  // xboard's interfaces have no strength of their own: the levels by name.
+  options.push_back(
+      {"Strength", TOptionKind::Combo, OfferedByXboard, 0, 0, [] { return StrengthText(Strength); }, StrengthChoices(),
+       [](const std::string& value) { return SetStrengthText(value) ? std::string() : "no strength " + value; }});
   // A settings-format file on top of the settings in force, so that a match manager can give
   // each side its own settings.
   options.push_back({"SettingsFile",
