@@ -7,6 +7,7 @@
 #include "eval/weights.h"
 #include "platform/textnumbers.h"
 #include "search/transtable.h"
+#include "settings/settings_file.h"
 #include "settings/styles.h"
 
 namespace morvanth {
@@ -66,6 +67,20 @@ std::vector<std::string> PlayingStyleChoices() {
 std::vector<std::string> BookStyleChoices() {
   std::vector<std::string> choices;
   for (const TBookStyle& s : BookStyles) choices.push_back(s.Name);
+  return choices;
+}
+
+// The level nearest UCI_Elo while UCI_LimitStrength is on, full strength otherwise.
+std::string ApplyStrengthLimit(const TEngineSettings& settings) {
+  const TStrengthLevel* level = settings.LimitStrength ? NearestStrengthLevel(settings.LimitElo) : nullptr;
+  Strength = level ? level->Elo : FullStrength;
+  return "";
+}
+
+std::vector<std::string> StrengthChoices() {
+  std::vector<std::string> choices;
+  for (const TStrengthLevel& level : StrengthLevels()) choices.push_back(std::to_string(level.Elo));
+  choices.push_back(StrengthText(FullStrength));
   return choices;
 }
 
@@ -147,6 +162,39 @@ std::vector<TEngineOption> EngineOptions(TEngineSettings& settings) {
                        s->AnalyseMode = CheckValue(value);
                        return std::string();
                      }});
+  options.push_back({"UCI_LimitStrength",
+                     TOptionKind::Check,
+                     OfferedByUci,
+                     0,
+                     0,
+                     [s] { return CheckText(s->LimitStrength); },
+                     {},
+                     [s](const std::string& value) {
+                       s->LimitStrength = CheckValue(value);
+                       return ApplyStrengthLimit(*s);
+                     }});
+  options.push_back(Spin(
+      "UCI_Elo", OfferedByUci, WeakestElo(), StrongestElo(), [s] { return std::to_string(s->LimitElo); },
+      [s](const std::string& value) {
+        const std::string error = SetNumber(s->LimitElo, value, WeakestElo(), StrongestElo());
+        return error.empty() ? ApplyStrengthLimit(*s) : error;
+      }));
+  // xboard's interfaces have no strength of their own: the levels by name.
+  options.push_back(
+      {"Strength", TOptionKind::Combo, OfferedByXboard, 0, 0, [] { return StrengthText(Strength); }, StrengthChoices(),
+       [](const std::string& value) { return SetStrengthText(value) ? std::string() : "no strength " + value; }});
+  // A settings-format file on top of the settings in force, so that a match manager can give
+  // each side its own settings.
+  options.push_back({"SettingsFile",
+                     TOptionKind::File,
+                     OfferedByBoth,
+                     0,
+                     0,
+                     [] { return std::string(); },
+                     {},
+                     [](const std::string& value) {
+                       return value.empty() || value == "<empty>" ? std::string() : ReadSettingsFile(value);
+                     }});
   return options;
 }
 
@@ -167,6 +215,7 @@ std::string UciOptionLine(const TEngineOption& o) {
       line += "combo default " + o.Value();
       for (const std::string& c : o.Choices) line += " var " + c;
       return line;
+    case TOptionKind::File: return line + "string default " + (o.Value().empty() ? "<empty>" : o.Value());
   }
   return line;
 }
@@ -176,6 +225,7 @@ std::string XboardOptionLine(const TEngineOption& o) {
   switch (o.Kind) {
     case TOptionKind::Check: line += std::string(" -check ") + (o.Value() == "true" ? "1" : "0"); break;
     case TOptionKind::Button: line += " -button"; break;
+    case TOptionKind::File: line += " -file " + o.Value(); break;
     case TOptionKind::Spin:
       line += " -spin " + o.Value() + " " + std::to_string(o.Min) + " " + std::to_string(o.Max);
       break;

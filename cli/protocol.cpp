@@ -16,7 +16,6 @@
 #include "position/makemove.h"
 #include "position/movegen.h"
 #include "position/movetext.h"
-#include "position/stack_guard.h"
 #include "search/search.h"
 #include "search/stat.h"
 #include "search/transtable.h"
