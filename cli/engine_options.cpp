@@ -84,6 +84,20 @@ std::vector<std::string> BookStyleChoices() {
   return choices;
 }
 
+// The level nearest UCI_Elo while UCI_LimitStrength is on, full strength otherwise.
+std::string ApplyStrengthLimit(const TEngineSettings& settings) {
+  const TStrengthLevel* level = settings.LimitStrength ? NearestStrengthLevel(settings.LimitElo) : nullptr;
+  Strength = level ? level->Elo : FullStrength;
+  return "";
+}
+
+std::vector<std::string> StrengthChoices() {
+  std::vector<std::string> choices;
+  for (const TStrengthLevel& level : StrengthLevels()) choices.push_back(std::to_string(level.Elo));
+  choices.push_back(StrengthText(FullStrength));
+  return choices;
+}
+
 }  // namespace
 
 bool SameName(const std::string& a, const std::string& b) {
@@ -132,6 +146,18 @@ std::vector<TEngineOption> EngineOptions(TEngineSettings& settings) {
       "MultiPV", OfferedByBoth, 1, MaxLines, [s] { return std::to_string(s->Lines); },
       [s](const std::string& value) { return SetNumber(s->Lines, value, 1, MaxLines); }));
   options.push_back(Check("UCI_AnalyseMode", OfferedByUci, &s->AnalyseMode));
+  options.push_back(
+      Check("UCI_LimitStrength", OfferedByUci, &s->LimitStrength, [s] { return ApplyStrengthLimit(*s); }));
+  options.push_back(Spin(
+      "UCI_Elo", OfferedByUci, WeakestElo(), StrongestElo(), [s] { return std::to_string(s->LimitElo); },
+      [s](const std::string& value) {
+        const std::string error = SetNumber(s->LimitElo, value, WeakestElo(), StrongestElo());
+        return error.empty() ? ApplyStrengthLimit(*s) : error;
+      }));
+  // xboard's interfaces have no strength of their own: the levels by name.
+  options.push_back(
+      {"Strength", TOptionKind::Combo, OfferedByXboard, 0, 0, [] { return StrengthText(Strength); }, StrengthChoices(),
+       [](const std::string& value) { return SetStrengthText(value) ? std::string() : "no strength " + value; }});
   return options;
 }
 

@@ -268,6 +268,7 @@ bool TSearch::ReachedHorizon(int depth, int& floor, int& score, int alpha, int b
 bool TSearch::EnterNode(int depth, uint32_t key) {
   assert(key == HashKey());
   ++Stat->Nodes;
+  if (!MoveDeadline.Active) StepMessages();
   if (IsRepetition(key)) {
     PVText(depth) = "[rep] ";
     return false;
@@ -334,8 +335,19 @@ bool TSearch::PollClock(int depth, int floor) {
   if (MoveDeadline.Stopped) return true;
   if (depth - floor < PollMinHeight || Depth < PollFromIteration) return false;
   if (TimeUp()) return true;
+  lastMessageStep_ = TimeControl.LastReading;
   Platform().ProcessMessages();
   return false;
+}
+
+void TSearch::StepMessages() {
+  if (--messageCheckCountdown_ > 0) return;
+  messageCheckCountdown_ = MessageCheckNodes;
+  const int64_t now = Now();
+  // A clock that went back counts as a step due.
+  if (now >= lastMessageStep_ && now - lastMessageStep_ < MessageStepMs) return;
+  lastMessageStep_ = now;
+  Platform().ProcessMessages();
 }
 
 void TSearch::RecordCutoff(int depth, const TMove& move) {
@@ -548,7 +560,8 @@ int TSearch::Quiesce(int alpha, int beta, bool first, uint32_t key) {
   // capture, so a score already at beta ends the node.
   ++Stat->Nodes;
   ++Stat->QNodes;
-  if (MoveDeadline.Active && PollDeadline()) return alpha;
+  if (!MoveDeadline.Active) StepMessages();
+  else if (PollDeadline()) return alpha;
   deepestPly_ = std::max(deepestPly_, Ply);
   const int stand = Eval->Evaluate(true, key);
   if (stand >= beta) return beta;
@@ -727,6 +740,8 @@ int TSearch::Think(int maxDepth) {
   int alpha = -RootWindow, beta = RootWindow;
   SearchAborted = false;
   tc.SearchStart = Now();
+  lastMessageStep_ = tc.SearchStart;
+  messageCheckCountdown_ = MessageCheckNodes;
   rootPly_ = deepestPly_ = Ply;
   // Step 4. Iterative deepening, never deeper than the depth-indexed tables reach.
   const int lastDepth = room ? std::min(maxDepth, MaxSearchDepth) : 0;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "position/movetext.h"
 #include "search/move_deadline.h"
 #include "search/search.h"
+#include "search/strength.h"
 #include "test_support.h"
 
 namespace morvanth {
@@ -908,6 +910,72 @@ TEST_F(XboardSessionTest, AHopelessEngineResigns) {
     }
   }
   EXPECT_EQ(answer, "resign");
+}
+
+// The deepest iteration a search reported since line `from` of the lines read, by the depth a
+// line gives: UCI's "info depth N", xboard's first number.
+int DeepestIteration(const std::vector<std::string>& lines, size_t from, bool uci) {
+  int deepest = 0;
+  for (size_t i = from; i < lines.size(); ++i) {
+    int depth = 0;
+    if (!uci) std::istringstream(lines[i]) >> depth;
+    else if (lines[i].rfind("info depth ", 0) == 0) depth = static_cast<int>(FieldOf(lines[i], "depth"));
+    deepest = std::max(deepest, depth);
+  }
+  return deepest;
+}
+
+TEST_F(UciSessionTest, LimitStrengthAndEloChooseALevel) {
+  const std::vector<std::string> handshake = engine.LinesRead();
+  EXPECT_NE(std::find(handshake.begin(), handshake.end(), "option name UCI_LimitStrength type check default false"),
+            handshake.end());
+  EXPECT_NE(std::find(handshake.begin(), handshake.end(),
+                      "option name UCI_Elo type spin default " + std::to_string(StrongestElo()) + " min " +
+                          std::to_string(WeakestElo()) + " max " + std::to_string(StrongestElo())),
+            handshake.end());
+  // The level's depth is the deepest iteration reported: UCI_Elo chooses the nearest level, and
+  // only while UCI_LimitStrength is on.
+  struct {
+    const char* Limit;
+    int32_t Elo;
+    int Deepest;
+  } cases[] = {{"true", 1050, FindStrengthLevel(1000)->Depth},
+               {"true", 1600, FindStrengthLevel(1600)->Depth},
+               {"false", 1000, 6},
+               {"true", 99999, FindStrengthLevel(StrongestElo())->Depth}};
+  SetFen("rnbqkbnr/ppppppp1/8/7p/7P/8/PPPPPPP1/RNBQKBNR w KQkq - 0 2");
+  for (const auto& c : cases) {
+    engine.Send(std::string("setoption name UCI_LimitStrength value ") + c.Limit);
+    engine.Send("setoption name UCI_Elo value " + std::to_string(c.Elo));
+    engine.Send("position startpos moves h2h4 h7h5");
+    const size_t from = engine.LinesRead().size();
+    engine.Send("go depth 6");
+    EXPECT_TRUE(IsLegal(MoveOf(engine.WaitFor("bestmove "))));
+    EXPECT_EQ(DeepestIteration(engine.LinesRead(), from, true), c.Deepest) << c.Limit << " " << c.Elo;
+  }
+}
+
+TEST_F(XboardSessionTest, StrengthOptionAndHint) {
+  const std::vector<std::string> lines = engine.LinesAfter(200);
+  std::string offered;
+  for (const std::string& l : lines)
+    if (l.rfind("feature option=\"Strength ", 0) == 0) offered = l;
+  EXPECT_EQ(offered.rfind("feature option=\"Strength -combo 800 /// 1000 ///", 0), 0u) << offered;
+  EXPECT_NE(offered.find("/// *full\""), std::string::npos) << offered;
+  LeaveTheBooks();
+  engine.Send("hint");
+  const std::string hint = engine.WaitFor("Hint: ");
+  EXPECT_TRUE(IsLegal(hint.substr(6))) << hint;
+  engine.Send("option Strength=1000");
+  engine.Send("sd 6");
+  engine.Send("post");
+  const size_t from = engine.LinesRead().size();
+  engine.Send("go");
+  const std::string move = engine.WaitFor("move ");
+  EXPECT_TRUE(IsLegal(MoveOf(move))) << move;
+  EXPECT_EQ(DeepestIteration(engine.LinesRead(), from, false), FindStrengthLevel(1000)->Depth);
+  engine.Send("option Strength=1234");
+  EXPECT_EQ(engine.WaitFor("# "), "# no strength 1234");
 }
 
 TEST_F(SessionTest, ConsoleSavesTheGameAsPgn) {

@@ -34,6 +34,7 @@
 #include "ui/DumpUnit.h"
 #include "ui/EvalEditor.h"
 #include "ui/GameFiles.h"
+#include "ui/PlayItems.h"
 #include "ui/PromUnit.h"
 #include "ui/ReviewCommands.h"
 #include "ui/SearchEd.h"
@@ -241,6 +242,7 @@ void TForm1::RefreshBoard() {
   ShowClockLabels();
   ApplyPaneColours();
   ShowStyleTicks();
+  PlayItems->ShowStrengthTick();
 }
 
 void TForm1::ShowStyleTicks() {
@@ -352,6 +354,8 @@ void TForm1::PlaceClockLabels() {
 void TForm1::Timer1Timer() {
   ClockTick();
   ShowClockLabels();
+  // The engine can be stopped without a redraw (a "stop" typed or sent): the title's mark follows.
+  GameFiles->ShowGameTitle();
 }
 
 int TForm1::ChoosePromotion() {
@@ -366,7 +370,10 @@ int TForm1::ChoosePromotion() {
 
 bool TForm1::GameBusy() const { return Thinking; }
 
-void TForm1::UserMove(const QString& moveText) { morvanth::UserMove(moveText.toStdString()); }
+void TForm1::UserMove(const QString& moveText) {
+  morvanth::UserMove(moveText.toStdString());
+  PlayItems->EndMoveNow();
+}
 
 void TForm1::RunCommand(const std::string& text) {
   ExecuteCommand(text);
@@ -404,8 +411,14 @@ void TForm1::New1Click() {
   if (BookEditorOpen()) StopFlag = true;
 }
 
-void TForm1::Deactivate1Click() { Deactivate(); }
-void TForm1::hink1Click() { ThinkNow(); }
+void TForm1::Deactivate1Click() {
+  Deactivate();
+  GameFiles->ShowGameTitle();
+}
+void TForm1::hink1Click() {
+  ThinkNow();
+  PlayItems->EndMoveNow();
+}
 void TForm1::BackAllButtClick() { StepBackAll(); }
 void TForm1::BackButtClick() { StepBack(); }
 void TForm1::FwdButtClick() { StepForward(); }
@@ -504,6 +517,7 @@ void TForm1::BookEditor1Click() {
   }
   item->setChecked(true);
   RunCommand("stop");
+  GameFiles->ShowGameTitle();
   BookEditor->show();
 }
 

@@ -17,8 +17,10 @@
 #include "book/book_marks.h"
 #include "game/messages.h"
 #include "game/pgn_load.h"
+#include "position/fen.h"
 #include "position/movegen.h"
 #include "position/movetext.h"
+#include "ui/BoardEditor.h"
 #include "ui/BookUnit.h"
 #include "ui/DebugWindow.h"
 #include "ui/DumpUnit.h"
@@ -157,6 +159,17 @@ void SaveGameFileWindows(const QString& language) {
   SaveDrag(language);
 }
 
+// "Set up position" on the game's position, and refusing a pawn on the first rank.
+void SaveBoardEditor(const QString& language) {
+  TBoardEditor editor(Form1);
+  editor.LoadFen(QString::fromStdString(PositionToFen()));
+  editor.show();
+  Save(&editor, "BoardEditor-" + language);
+  editor.LoadFen("4k3/8/8/8/8/8/8/P3K3 w - - 0 1");
+  editor.OkButton->click();
+  Save(&editor, "BoardEditor-refused-" + language);
+}
+
 void SaveWindows(const QString& language) {
   Save(Form1, "main-" + language);
   SaveMenus(Form1, language);
@@ -173,6 +186,7 @@ void SaveWindows(const QString& language) {
   DebugForm->hide();
   DumpForm->hide();
   SaveGameFileWindows(language);
+  SaveBoardEditor(language);
 }
 
 // The game review: a short game with blunders reviewed, the board stepped back into it, the main
