@@ -7,6 +7,7 @@
 #include "eval/weights.h"
 #include "platform/textnumbers.h"
 #include "search/transtable.h"
+#include "settings/settings_file.h"
 #include "settings/styles.h"
 
 namespace morvanth {
@@ -158,6 +159,18 @@ std::vector<TEngineOption> EngineOptions(TEngineSettings& settings) {
   options.push_back(
       {"Strength", TOptionKind::Combo, OfferedByXboard, 0, 0, [] { return StrengthText(Strength); }, StrengthChoices(),
        [](const std::string& value) { return SetStrengthText(value) ? std::string() : "no strength " + value; }});
+  // A settings-format file on top of the settings in force, so that a match manager can give
+  // each side its own settings.
+  options.push_back({"SettingsFile",
+                     TOptionKind::File,
+                     OfferedByBoth,
+                     0,
+                     0,
+                     [] { return std::string(); },
+                     {},
+                     [](const std::string& value) {
+                       return value.empty() || value == "<empty>" ? std::string() : ReadSettingsFile(value);
+                     }});
   return options;
 }
 
@@ -178,6 +191,7 @@ std::string UciOptionLine(const TEngineOption& o) {
       line += "combo default " + o.Value();
       for (const std::string& c : o.Choices) line += " var " + c;
       return line;
+    case TOptionKind::File: return line + "string default " + (o.Value().empty() ? "<empty>" : o.Value());
   }
   return line;
 }
@@ -187,6 +201,7 @@ std::string XboardOptionLine(const TEngineOption& o) {
   switch (o.Kind) {
     case TOptionKind::Check: line += std::string(" -check ") + (o.Value() == "true" ? "1" : "0"); break;
     case TOptionKind::Button: line += " -button"; break;
+    case TOptionKind::File: line += " -file " + o.Value(); break;
     case TOptionKind::Spin:
       line += " -spin " + o.Value() + " " + std::to_string(o.Min) + " " + std::to_string(o.Max);
       break;

@@ -448,6 +448,23 @@ TEST_F(UciSessionTest, HashResizeAndClear) {
   EXPECT_TRUE(IsLegal(MoveOf(engine.WaitFor("bestmove "))));
 }
 
+TEST_F(UciSessionTest, SettingsFileOptionAppliesAFileOnTopOfTheSettings) {
+  std::ofstream(folder.File("side.ini")) << " AGGRESSION 77\r\n CAUTION 66\r\n";
+  engine.Send("setoption name SettingsFile value side.ini");
+  engine.Send("setoption name SettingsFile value missing.ini");
+  EXPECT_NE(engine.WaitFor("info string "), "");
+  engine.Send("uci");
+  ASSERT_NE(engine.WaitFor("uciok"), "");
+  auto has = [&](const std::string& text) {
+    for (const std::string& l : engine.LinesRead())
+      if (l == text) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("option name SettingsFile type string default <empty>"));
+  EXPECT_TRUE(has("option name Aggression type spin default 77 min 50 max 250"));
+  EXPECT_TRUE(has("option name Caution type spin default 66 min 50 max 250"));
+}
+
 // The moves of the "pv" of an info line.
 std::vector<std::string> PvOf(const std::string& line) {
   std::istringstream words(line);
