@@ -86,10 +86,13 @@ void TGameFiles::GameChanged() {
   form->RefreshBoard();
 }
 
+// When the engine is one of the players its name already is the program's, which is then not
+// written twice.
 void TGameFiles::ShowGameTitle() {
-  const std::string title =
-      PlayerNamesGiven() ? std::string(ProgramTitle) + " \u2013 " + WhitePlayerName() + " \u2013 " + BlackPlayerName()
-                         : ProgramTitle;
+  const std::string players = WhitePlayerName() + " \u2013 " + BlackPlayerName();
+  std::string title = ProgramTitle;
+  if (PlayerNamesGiven()) title = EngineIsPlayer() ? players : title + " \u2013 " + players;
+  if (StopFlag) title += " (" + Messages.EngineOff + ")";
   form->setWindowTitle(Text(title));
 }
 
@@ -131,8 +134,11 @@ void TGameFiles::CopyPosition1Click() {
   if (!Thinking) QApplication::clipboard()->setText(Text(PositionToFen()));
 }
 
+// Also while the engine thinks: the game as played so far, the user's last move included.
 void TGameFiles::CopyGame1Click() {
-  if (!Thinking) QApplication::clipboard()->setText(Text(GamePgn()));
+  std::string pgn;
+  ReadGameAsPlayed([&pgn] { pgn = GamePgn(); });
+  QApplication::clipboard()->setText(Text(pgn));
 }
 
 void TGameFiles::PastePosition1Click() {

@@ -35,6 +35,7 @@
 #include "ui/EvalEditor.h"
 #include "ui/GameFiles.h"
 #include "ui/MessageFit.h"
+#include "ui/PlayItems.h"
 #include "ui/PromUnit.h"
 #include "ui/ReviewCommands.h"
 #include "ui/SearchEd.h"
@@ -242,6 +243,7 @@ void TForm1::RefreshBoard() {
   ShowClockLabels();
   ApplyPaneColours();
   ShowStyleTicks();
+  PlayItems->ShowStrengthTick();
 }
 
 void TForm1::ShowStyleTicks() {
@@ -354,6 +356,8 @@ void TForm1::PlaceClockLabels() {
 void TForm1::Timer1Timer() {
   ClockTick();
   ShowClockLabels();
+  // The engine can be stopped without a redraw (a "stop" typed or sent): the title's mark follows.
+  GameFiles->ShowGameTitle();
 }
 
 int TForm1::ChoosePromotion() {
@@ -368,7 +372,10 @@ int TForm1::ChoosePromotion() {
 
 bool TForm1::GameBusy() const { return Thinking; }
 
-void TForm1::UserMove(const QString& moveText) { morvanth::UserMove(moveText.toStdString()); }
+void TForm1::UserMove(const QString& moveText) {
+  morvanth::UserMove(moveText.toStdString());
+  PlayItems->EndMoveNow();
+}
 
 void TForm1::RunCommand(const std::string& text) {
   ExecuteCommand(text);
@@ -406,8 +413,14 @@ void TForm1::New1Click() {
   if (BookEditorOpen()) StopFlag = true;
 }
 
-void TForm1::Deactivate1Click() { Deactivate(); }
-void TForm1::hink1Click() { ThinkNow(); }
+void TForm1::Deactivate1Click() {
+  Deactivate();
+  GameFiles->ShowGameTitle();
+}
+void TForm1::hink1Click() {
+  ThinkNow();
+  PlayItems->EndMoveNow();
+}
 void TForm1::BackAllButtClick() { StepBackAll(); }
 void TForm1::BackButtClick() { StepBack(); }
 void TForm1::FwdButtClick() { StepForward(); }
@@ -506,6 +519,7 @@ void TForm1::BookEditor1Click() {
   }
   item->setChecked(true);
   RunCommand("stop");
+  GameFiles->ShowGameTitle();
   BookEditor->show();
 }
 

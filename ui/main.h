@@ -18,6 +18,7 @@ class QActionGroup;
 namespace morvanth {
 
 class TGameFiles;
+class TPlayItems;
 class TReviewCommands;
 class TWindowItems;
 class TZoom;
@@ -56,6 +57,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   QList<QIcon> ImageList1;
   // The game files and clipboard items at the end of the "Game" menu.
   TGameFiles* GameFiles;
+  // Hint, "Move now", resigning, draw offers and the strength levels.
+  TPlayItems* PlayItems;
   // The game review, its graph and the record pane's moves, at the very end of the "Game" menu.
   TReviewCommands* ReviewCommands = nullptr;
   // The "Zoom" submenu and the factor all windows are drawn at.
