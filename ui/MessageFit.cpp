@@ -13,7 +13,7 @@ namespace {
 constexpr double PointStep = 0.5;
 // The pane keeps room for its cursor and counts a line only when it shows whole: some pixels are
 // kept spare both ways.
-const QSize SpareRoom(8, 6);
+const QSize SpareRoom(2, 2);
 
 // Lays the text out as the pane does, in lines of the pane's inner width that include their
 // leading: every line must be within that width (a word longer than it overflows its line) and
