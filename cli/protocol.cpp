@@ -86,7 +86,8 @@ void TProtocolPlatform::BeginTurn(const TTurnLimits& limits) {
   nextSecondMs_ = turnStartMs_ + 1000;
   iterationShown_ = 0;
   line_.clear();
-  SdCommand("sd " + std::to_string(limits.DepthLimit));
+  // A number the session made itself: always read.
+  [[maybe_unused]] const std::string unread = SdCommand("sd " + std::to_string(limits.DepthLimit));
   BeginProtocolSearch(limits.Budget && !limits.Ponder ? &*limits.Budget : nullptr, turnStartMs_);
 }
 

@@ -23,6 +23,7 @@
 #include "game/timecontrol.h"
 #include "platform/panes.h"
 #include "platform/random.h"
+#include "platform/regular_file.h"
 #include "position/hashkeys.h"
 #include "position/movetext.h"
 #include "position/position.h"
@@ -210,15 +211,7 @@ void TForm1::BuildComponents() {
 }
 
 void TForm1::FormCreate() {
-  Randomize();
-  RestorePersonalityDefaults();
-  InitRandomTable();
-  CreateSingletons();
-  ReadSettingsFile(SettingsFileName);
-  Book->LoadBothBooks();
-  Book->LoadComments();
-  NewGameReset();
-  SetStartPosition();
+  const std::vector<std::string> problems = StartEngine();
   StopFlag = false;
   BoardGrid->FillBoardView(QString::fromStdString(PositionToText()));
   SetAnMemo("");
@@ -230,6 +223,8 @@ void TForm1::FormCreate() {
   Timer1->start();
   move(1, 1);
   update();
+  // What start-up could not read is shown as a failed save is, once the window is up.
+  for (const std::string& problem : problems) QTimer::singleShot(0, this, [this, problem] { ShowFailure(problem); });
 }
 
 void TForm1::FormDestroy() { FreeSingletons(); }
@@ -443,14 +438,15 @@ void TForm1::TimingItemClick(QAction* item, const char* command) {
 
 void TForm1::LayoutItemClick(QAction* item) {
   if (const TLayout* layout = FindLayout(item->property(StyleNameProperty).toString().toStdString())) {
-    ApplyLayout(*layout);
+    // A missing layout file changes nothing and says nothing, as a missing style file.
+    ShowFailure(ErrorUnlessMissing(layout->FileName, ApplyLayout(*layout)));
     LoadBackgroundImages();
   }
 }
 
 void TForm1::BookStyleItemClick(QAction* item) {
   if (const TBookStyle* style = FindBookStyle(item->property(StyleNameProperty).toString().toStdString())) {
-    SetBookStyle(*style);
+    ShowFailure(SetBookStyle(*style));
   }
   ShowStyleTicks();
   RefreshBookEditor();
@@ -458,7 +454,7 @@ void TForm1::BookStyleItemClick(QAction* item) {
 
 void TForm1::PlayingStyleItemClick(QAction* item) {
   if (const TPlayingStyle* style = FindPlayingStyle(item->property(StyleNameProperty).toString().toStdString())) {
-    ApplyPlayingStyle(*style);
+    ShowFailure(ErrorUnlessMissing(style->FileName, ApplyPlayingStyle(*style)));
   }
   ShowStyleTicks();
 }
