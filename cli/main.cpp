@@ -1,6 +1,7 @@
 // morvanth-cli: the engine as a text console, working in the current folder like the window (an
 // installed program in the user's data folder). When the first input line is "uci" or "xboard" it
-// speaks that engine protocol instead.
+// speaks that engine protocol instead. "morvanth-cli match ..." and "morvanth-cli tune ..." play
+// matches between settings files and tune settings.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/commands.h"
 #include "game/engine.h"
 #include "game/messages.h"
+#include "lab/lab_command.h"
 #include "platform/working_folder.h"
 
 namespace {
@@ -58,8 +60,10 @@ void RunConsole(morvanth::TInputLines& input, std::string line) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  std::error_code ignored;
+  const fs::path startFolder = fs::current_path(ignored);
   const morvanth::TWorkingFolder folder = morvanth::EnterWorkingFolder();
   if (!folder.Problem.empty()) std::cerr << "morvanth-cli: " << folder.Problem << "\n";
   if (folder.Folder.empty()) return 1;
@@ -69,6 +73,12 @@ int main() {
     return 1;
   }
   const std::vector<std::string> problems = morvanth::StartEngine();
+  if (argc > 1 && morvanth::IsLabCommand(argv[1])) {
+    for (const std::string& problem : problems) std::cerr << "morvanth-cli: " << problem << "\n";
+    const int status = morvanth::RunLabCommand({argv + 1, argv + argc}, startFolder, std::cout, std::cerr);
+    morvanth::StopEngine();
+    return status;
+  }
   morvanth::TInputLines input;
   std::string first;
   if (input.ReadLine(first)) {

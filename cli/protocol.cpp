@@ -1,14 +1,18 @@
 #include "cli/protocol.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ostream>
 #include <sstream>
 
+#include "book/book_styles.h"
+#include "eval/eval.h"
 #include "game/gameflow.h"
 #include "game/search_line.h"
 #include "game/timecontrol.h"
 #include "platform/panes.h"
 #include "platform/textnumbers.h"
+#include "position/fen.h"
 #include "position/makemove.h"
 #include "position/movegen.h"
 #include "position/movetext.h"
@@ -31,6 +35,18 @@ TMove FirstLegalMove() {
   }
   return TMove{};
 }
+
+// The moves of `texts` that are legal here, as the root search's list of allowed moves.
+std::vector<TMove> LegalMovesOf(const std::vector<std::string>& texts) {
+  std::vector<TMove> moves;
+  for (const std::string& text : texts)
+    if (const TMove move = LegalMoveFromText(text); !move.IsEmpty()) moves.push_back(move);
+  return moves;
+}
+
+// Plies kept when the game is set up again from an earlier ply: all that the fifty-move rule
+// counts, which covers every repetition, and as many for taking moves back.
+constexpr int KeptPlies = 100;
 
 }  // namespace
 
@@ -77,7 +93,8 @@ void TProtocolPlatform::PaneChanged(Pane pane) {
   report.Nodes = Stat->Nodes;
   report.Ms = NowMs() - turnStartMs_;
   report.Pv = PvMoveTexts(LastPV);
-  line_ = report.Pv;
+  report.Line = MoveDeadline.Line;
+  if (report.Line == 1) line_ = report.Pv;
   OnSearchReport(report);
 }
 
@@ -88,15 +105,26 @@ void TProtocolPlatform::BeginTurn(const TTurnLimits& limits) {
   line_.clear();
   // A number the session made itself: always read.
   [[maybe_unused]] const std::string unread = SdCommand("sd " + std::to_string(limits.DepthLimit));
+  // A turn answered from a book shows no counts of an earlier search.
+  Stat->Init();
   BeginProtocolSearch(limits.Budget && !limits.Ponder ? &*limits.Budget : nullptr, turnStartMs_);
+  MoveDeadline.NodeLimit = limits.NodeLimit;
+  MoveDeadline.Lines = limits.Lines;
+  MoveDeadline.RootMoves = LegalMovesOf(limits.RootMoves);
+  // The search starts from a move it may choose, which is also the move played should it be
+  // stopped before it has searched one.
+  if (!MoveDeadline.RootMoves.empty()) RootBestMove = MoveDeadline.RootMoves.front();
 }
 
 std::string TProtocolPlatform::ExpectedReply(const std::string& move) const {
   return line_.size() >= 2 && line_[0] == move ? line_[1] : "";
 }
 
-void TProtocolPlatform::Analyse() {
-  BeginTurn(TTurnLimits());
+void TProtocolPlatform::Analyse(int32_t lines) {
+  MakeRoomOnTheGameStacks();
+  TTurnLimits limits;
+  limits.Lines = lines;
+  BeginTurn(limits);
   if (HasLegalMove()) {
     AssignSideWeights();
     Searcher->Think(MaxSearchDepth);
@@ -105,9 +133,14 @@ void TProtocolPlatform::Analyse() {
 }
 
 std::string TProtocolPlatform::EngineTurn(const TTurnLimits& limits) {
+  MakeRoomOnTheGameStacks();
   BeginTurn(limits);
   const int before = Ply;
+  // Past the last book move the books are no longer asked, which this turn then leaves as it was.
+  const int32_t outOfBook = OutOfBookCount;
+  if (limits.SkipBooks) OutOfBookCount = MaxOutOfBookCount + 1;
   EngineMove();
+  if (limits.SkipBooks) OutOfBookCount = outOfBook;
   const bool stopped = MoveDeadline.Stopped;
   EndProtocolSearch();
   if (Ply == before + 1) return ProtocolMoveText(MoveHistory[Ply]);
@@ -147,12 +180,35 @@ bool TProtocolSession::NextLine(std::string& line) {
   return true;
 }
 
-bool PlayProtocolMove(const std::string& text) { return PlayMoveText(text, false); }
+bool PlayProtocolMove(const std::string& text) {
+  if (LegalMoveFromText(text).IsEmpty()) return false;
+  MakeRoomOnTheGameStacks();
+  return PlayMoveText(text, false);
+}
+
+void MakeRoomOnTheGameStacks() {
+  if (Ply < MaxGamePly()) return;
+  const int kept = std::min(Ply, KeptPlies);
+  std::vector<std::string> moves;
+  for (int n = Ply - kept + 1; n <= Ply; ++n) moves.push_back(ProtocolMoveText(MoveHistory[n]));
+  for (int n = 0; n < kept; ++n) TakeBack();
+  SetPositionFromFen(PositionToFen());
+  for (const std::string& move : moves) PlayMoveText(move, false);
+}
 
 std::string SetHashMegabytes(const std::string& megabytes) {
   int32_t n;
   if (!TextToInt(megabytes, n)) return "the hash size " + megabytes + " is no number";
-  return ResizeTransTable(TransTableEntriesFor(std::clamp(n, HashMinMegabytes, HashMaxMegabytes)));
+  const std::string error = ResizeTransTable(TransTableEntriesFor(std::clamp(n, HashMinMegabytes, HashMaxMegabytes)));
+  TouchSearchTables();
+  return error;
+}
+
+void TouchSearchTables() {
+  // Writing the zeros they hold changes nothing else.
+  ClearTransTable();
+  std::memset(Eval->EvalCache, 0, sizeof Eval->EvalCache);
+  std::memset(Eval->PawnCache, 0, sizeof Eval->PawnCache);
 }
 
 void SendLine(std::ostream& out, const std::string& line) { out << line << std::endl; }

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/engine_options.h"
 #include "cli/input.h"
 #include "platform/platform.h"
 #include "search/move_deadline.h"
 #include "search/search.h"
+#include "settings/styles.h"
 
 namespace morvanth {
 
@@ -19,6 +21,7 @@ namespace morvanth {
 // the side to move's view), the full moves to a mate (0 when the score is no mate score), the
 // nodes and milliseconds since the engine's turn began, and the line as protocol move texts.
 struct TSearchReport {
+  int Line = 1;  // which of the best root moves the line begins with (from 1)
   int Depth = 0;
   int SelDepth = 0;  // the deepest ply the search has reached
   int Score = 0;
@@ -28,12 +31,18 @@ struct TSearchReport {
   std::vector<std::string> Pv;
 };
 
-// How a protocol search is limited: by a time budget or none, by a depth, and whether the budget
-// waits for the interface's word before it starts (pondering).
+// How a protocol search is limited: by a time budget or none, by a depth, by a count of nodes,
+// and whether the budget waits for the interface's word before it starts (pondering). It may
+// choose only among `RootMoves` (protocol texts; none: every move), shows `Lines` best root
+// moves with their lines, and with `SkipBooks` searches even where a book knows a move.
 struct TTurnLimits {
   std::optional<TMoveBudget> Budget;
   int32_t DepthLimit = MaxSearchDepth;
   bool Ponder = false;
+  int64_t NodeLimit = 0;
+  std::vector<std::string> RootMoves;
+  int32_t Lines = 1;
+  bool SkipBooks = false;
 };
 
 // The platform of the engine protocols (UCI, xboard). The search stays on the program's one
@@ -67,8 +76,8 @@ class TProtocolPlatform : public TPlatform {
   // left), so that a legal move is always answered.
   std::string EngineTurn(const TTurnLimits& limits);
   // Searches the position without books or time limit and without playing (analysis), until the
-  // search is stopped or reaches its last depth.
-  void Analyse();
+  // search is stopped or reaches its last depth; `lines` best root moves are shown.
+  void Analyse(int32_t lines);
   // The opponent's reply to `move` in the line of the latest turn, or the empty text.
   std::string ExpectedReply(const std::string& move) const;
   // Milliseconds since the latest turn began.
@@ -88,11 +97,19 @@ class TProtocolPlatform : public TPlatform {
   bool inputEndReported_ = false;
 };
 
+// The search's tables take their memory from the system on first use, a page fault of a large
+// page at a time, which in the first moves of a session costs milliseconds a clock may not have.
+// Touches them all once (a new table's too).
+void TouchSearchTables();
+
 // What the UCI and xboard sessions share: the platform, the commands that arrived during a search
 // and wait for its end, and the end of the session.
 class TProtocolSession {
  public:
-  TProtocolSession(TInputLines& input, std::ostream& out) : Input(input), Out(out), Host(input) {}
+  TProtocolSession(TInputLines& input, std::ostream& out) : Input(input), Out(out), Host(input) {
+    Settings.BookStyle = BookStyleTick ? BookStyleTick : FindBookStyle("Normal");
+    TouchSearchTables();
+  }
 
   // Works through the commands, those that waited first, until "quit" or the end of the input.
   void Run(const std::function<void(const std::string& line)>& handle);
@@ -105,8 +122,8 @@ class TProtocolSession {
   std::ostream& Out;
   TProtocolPlatform Host;
   bool Quit = false;
-  // The reserve for the interface's lag that every time budget keeps (UCI "Move Overhead").
-  int64_t MoveOverheadMs = 30;
+  TEngineSettings Settings;
+  std::vector<TEngineOption> Options = EngineOptions(Settings);
 
  private:
   bool NextLine(std::string& line);
@@ -115,8 +132,16 @@ class TProtocolSession {
 };
 
 // Plays a move given as protocol text ("e2e4", "e7e8q") on the game; false when it names no legal
-// move of the position (nothing is played then).
+// move of the position (nothing is played then). A game that has filled its stacks is first set
+// up again from an earlier ply (see MakeRoomOnTheGameStacks), so a game of any length goes on.
 bool PlayProtocolMove(const std::string& text);
+
+// When the game has reached the highest ply the stacks allow, sets it up again from the position
+// of an earlier ply and plays the plies since then again: as many as the fifty-move rule counts,
+// so that the position, its move counters and every repetition the rules know stay the same.
+// Call it before measuring a turn from Ply.
+// Moves before that ply can then no longer be taken back.
+void MakeRoomOnTheGameStacks();
 
 // The transposition table's size in megabytes as the protocols offer it; the default is the
 // table's size at start (2^21 slots of 12 bytes).

@@ -2,7 +2,8 @@
 // "stop", "ponderhit", "quit". "go" runs the engine's turn as the window runs it, timed in
 // milliseconds from its clock parameters; "stop" ends the search at once.
 #include <algorithm>
-#include <cctype>
+#include <charconv>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/timecontrol.h"
 #include "platform/textnumbers.h"
 #include "position/fen.h"
+#include "position/movetext.h"
 #include "position/position.h"
 #include "search/move_deadline.h"
 #include "search/search.h"
@@ -27,49 +29,36 @@ namespace morvanth {
 
 namespace {
 
-constexpr int PersonalityMin = 50;
-constexpr int PersonalityMax = 250;
-constexpr int64_t MoveOverheadMax = 5000;
-
-// The six personality percentages as spin options.
-struct TPersonalityOption {
-  const char* Name;
-  int32_t* Value;
-};
-const TPersonalityOption PersonalityOptions[] = {
-    {"Aggression", &AGGRESSION},
-    {"Caution", &CAUTION},
-    {"Freedom", &FREEDOM},
-    {"Restraint", &RESTRAINT},
-    {"MyPawnShield", &MY_PAWN_SHIELD},
-    {"OppoPawnShield", &OPPO_PAWN_SHIELD},
-};
-
-// The playing-style option's value that applies no style file: the settings as read at start.
-constexpr const char* NoPlayingStyle = "none";
-
-bool SameName(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
+// The words of "go" that start a parameter; "searchmoves" takes the moves up to the next one.
+bool IsGoParameter(const std::string& word) {
+  static const char* const parameters[] = {"searchmoves", "ponder", "wtime", "btime", "winc",     "binc",
+                                           "movestogo",   "depth",  "nodes", "mate",  "movetime", "infinite"};
+  return std::find(std::begin(parameters), std::end(parameters), word) != std::end(parameters);
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-// The value of a "go" parameter, or `fallback` when it is absent or no number.
+// The value of a "go" parameter, or `fallback` when it is absent or no number. Clocks of 2^31
+// milliseconds and more are read whole.
 int64_t GoValue(const std::vector<std::string>& words, const std::string& name, int64_t fallback) {
   for (size_t i = 0; i + 1 < words.size(); ++i) {
-    int32_t value;
-    if (words[i] == name && TextToInt(words[i + 1], value)) return value;
+    int64_t value;
+    const std::string& text = words[i + 1];
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (words[i] == name && error == std::errc() && end == text.data() + text.size()) return value;
   }
   return fallback;
 }
 
 bool HasWord(const std::vector<std::string>& words, const std::string& word) {
   return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// The moves after "searchmoves".
+std::vector<std::string> SearchMoves(const std::vector<std::string>& words) {
+  auto m = std::find(words.begin(), words.end(), "searchmoves");
+  if (m == words.end()) return {};
+  std::vector<std::string> moves;
+  for (++m; m != words.end() && !IsGoParameter(*m); ++m) moves.push_back(*m);
+  return moves;
 }
 
 class TUciSession {
@@ -79,8 +68,7 @@ class TUciSession {
     session_.Host.OnSearchReport = [this](const TSearchReport& report) { Info(report); };
     session_.Host.OnMessage = [this](const std::string& text) { SendLine(out_, "info string " + text); };
     session_.Host.OnIteration = [this](int depth) { SendLine(out_, "info depth " + std::to_string(depth)); };
-    session_.Host.OnSecond = [this] { SendLine(out_, Progress()); };
-    bookStyle_ = BookStyleTick;
+    session_.Host.OnSecond = [this] { SendLine(out_, Progress() + CurrentMove()); };
   }
 
   void Run() {
@@ -95,7 +83,7 @@ class TUciSession {
     const std::string& command = words[0];
     if (command == "uci") Identify();
     else if (command == "isready") SendLine(out_, "readyok");
-    else if (command == "ucinewgame") ExecuteCommand("new");
+    else if (command == "ucinewgame") NewGame();
     else if (command == "setoption") SetOption(line);
     else if (command == "position") SetPosition(words);
     else if (command == "go") Go(words);
@@ -128,26 +116,17 @@ class TUciSession {
     if (ponderBudget_) StartBudget(*ponderBudget_, session_.Host.NowMs());
   }
 
+  void NewGame() {
+    ExecuteCommand("new");
+    RestartBooks();
+    positionError_.clear();
+  }
+
   void Identify() {
     SendLine(out_, std::string("id name ") + EngineName);
     SendLine(out_, "id author the Morvanth team");
-    SendLine(out_, std::string("option name OwnBook type check default ") + (ownBook_ ? "true" : "false"));
-    for (const TPersonalityOption& o : PersonalityOptions)
-      SendLine(out_, std::string("option name ") + o.Name + " type spin default " + std::to_string(*o.Value) + " min " +
-                         std::to_string(PersonalityMin) + " max " + std::to_string(PersonalityMax));
-    std::string styles = std::string("option name PlayingStyle type combo default ") +
-                         (PlayingStyleTick ? Lower(PlayingStyleTick->Name) : NoPlayingStyle) + " var " + NoPlayingStyle;
-    for (const TPlayingStyle& s : PlayingStyles) styles += " var " + Lower(s.Name);
-    SendLine(out_, styles);
-    std::string books = std::string("option name BookStyle type combo default ") + bookStyle_->Name;
-    for (const TBookStyle& s : BookStyles) books += std::string(" var ") + s.Name;
-    SendLine(out_, books);
-    SendLine(out_, "option name Hash type spin default " + std::to_string(HashDefaultMegabytes) + " min " +
-                       std::to_string(HashMinMegabytes) + " max " + std::to_string(HashMaxMegabytes));
-    SendLine(out_, "option name Clear Hash type button");
-    SendLine(out_, "option name Ponder type check default false");
-    SendLine(out_, "option name Move Overhead type spin default " + std::to_string(session_.MoveOverheadMs) +
-                       " min 0 max " + std::to_string(MoveOverheadMax));
+    for (const TEngineOption& o : session_.Options)
+      if (o.Protocols & OfferedByUci) SendLine(out_, UciOptionLine(o));
     SendLine(out_, "uciok");
   }
 
@@ -159,120 +138,135 @@ class TUciSession {
     const std::string name =
         line.substr(nameAt + 6, valueAt == std::string::npos ? std::string::npos : valueAt - nameAt - 6);
     const std::string value = valueAt == std::string::npos ? "" : line.substr(valueAt + 7);
-    if (SameName(name, "OwnBook")) {
-      ownBook_ = SameName(value, "true");
-      ApplyBookChoice();
-    } else if (SameName(name, "PlayingStyle")) {
-      if (const TPlayingStyle* style = FindPlayingStyle(value)) Report(ApplyPlayingStyle(*style));
-    } else if (SameName(name, "Hash")) {
-      Report(SetHashMegabytes(value));
-    } else if (SameName(name, "Clear Hash")) {
-      ClearTransTable();
-    } else if (SameName(name, "Move Overhead")) {
-      int32_t ms;
-      if (TextToInt(value, ms)) session_.MoveOverheadMs = std::clamp<int64_t>(ms, 0, MoveOverheadMax);
-    } else if (SameName(name, "BookStyle")) {
-      if (const TBookStyle* style = FindBookStyleIgnoringCase(value)) {
-        bookStyle_ = style;
-        ApplyBookChoice();
-      }
-    } else {
-      for (const TPersonalityOption& o : PersonalityOptions) {
-        int32_t percent;
-        if (SameName(name, o.Name) && TextToInt(value, percent))
-          *o.Value = std::clamp<int32_t>(percent, PersonalityMin, PersonalityMax);
-      }
-    }
+    const TEngineOption* option = FindEngineOption(session_.Options, name);
+    if (option && (option->Protocols & OfferedByUci)) Report(option->Set(value));
   }
-
-  // The books of the chosen style while OwnBook is on, none otherwise.
-  void ApplyBookChoice() { Report(SetBookStyle(ownBook_ ? *bookStyle_ : *FindBookStyle("Book off"))); }
 
   void Report(const std::string& error) {
     if (!error.empty()) SendLine(out_, "info string " + error);
   }
 
   // "position startpos|fen FEN [moves M1 M2 ...]": the game from that position with those moves.
+  // What is wrong with a bad one is said at once and again at each "go", which then answers the
+  // null move until a good position comes: any other answer would be for another position.
   void SetPosition(const std::vector<std::string>& words) {
+    positionError_ = PositionError(words);
+    Report(positionError_);
+  }
+
+  std::string PositionError(const std::vector<std::string>& words) {
     auto moves = std::find(words.begin(), words.end(), "moves");
     if (words.size() > 1 && words[1] == "fen") {
       std::string fen;
       for (auto w = words.begin() + 2; w != moves; ++w) fen += (fen.empty() ? "" : " ") + *w;
-      const std::string error = SetPositionFromFen(fen);
-      if (!error.empty()) return Report("bad fen: " + error);
-    } else {
+      if (const std::string error = SetPositionFromFen(fen); !error.empty()) return "bad fen: " + error;
+    } else if (words.size() > 1 && words[1] == "startpos") {
       SetStartPosition();
+    } else {
+      return "bad position command: startpos or fen expected";
     }
-    if (moves == words.end()) return;
+    if (moves == words.end()) return "";
     for (auto m = moves + 1; m != words.end(); ++m) {
-      if (!PlayProtocolMove(*m)) return Report("illegal move " + *m);
+      if (!PlayProtocolMove(*m)) return "illegal move " + *m;
     }
+    return "";
   }
 
-  // The limits of "go": "infinite" (or no limit at all) none, "depth" a depth, "movetime" a
-  // fixed time per move, the clocks a budget from the side to move's time; "ponder" holds the
-  // budget back until "ponderhit".
+  // The limits of "go": "infinite" (or no limit at all) none, "depth" a depth, "nodes" a count of
+  // nodes, "mate" the depth of a mate in that many moves, "movetime" a fixed time per move, the
+  // clocks a budget from the side to move's time; "ponder" holds the budget back until
+  // "ponderhit", "searchmoves" chooses among the moves given. Analysis (an infinite search,
+  // UCI_AnalyseMode, a search among chosen moves or for a mate) does not ask the books.
   TTurnLimits Limits(const std::vector<std::string>& words) const {
     TTurnLimits limits;
     limits.Ponder = HasWord(words, "ponder");
+    limits.NodeLimit = std::max<int64_t>(GoValue(words, "nodes", 0), 0);
+    limits.RootMoves = SearchMoves(words);
+    limits.Lines = session_.Settings.Lines;
     const int64_t depth = GoValue(words, "depth", 0);
     if (depth > 0) limits.DepthLimit = static_cast<int32_t>(std::min<int64_t>(depth, MaxSearchDepth));
+    if (mateMoves_ > 0) limits.DepthLimit = std::min<int32_t>(limits.DepthLimit, 2 * mateMoves_);
+    limits.SkipBooks =
+        session_.Settings.AnalyseMode || HasWord(words, "infinite") || !limits.RootMoves.empty() || mateMoves_ > 0;
     const bool white = Position.SideToMove == White;
     const std::string clock = white ? "wtime" : "btime";
+    const int64_t overhead = session_.Settings.MoveOverheadMs;
     if (HasWord(words, "infinite")) return limits;
     if (HasWord(words, "movetime")) {
-      limits.Budget = BudgetForMoveTime(std::max<int64_t>(GoValue(words, "movetime", 0), 0), session_.MoveOverheadMs);
+      limits.Budget = BudgetForMoveTime(std::max<int64_t>(GoValue(words, "movetime", 0), 0), overhead);
     } else if (HasWord(words, clock)) {
       // A clock already run out still gets the quickest move, not an endless search.
       const TProtocolClock reading{std::max<int64_t>(GoValue(words, clock, 0), 0),
                                    GoValue(words, white ? "winc" : "binc", 0),
-                                   static_cast<int32_t>(GoValue(words, "movestogo", 0))};
-      limits.Budget = BudgetForClock(reading, session_.MoveOverheadMs);
-      if (depth <= 0) limits.DepthLimit = TimedDepthLimit;
+                                   static_cast<int32_t>(std::clamp<int64_t>(GoValue(words, "movestogo", 0), 0, 1000))};
+      limits.Budget = BudgetForClock(reading, overhead);
+      if (depth <= 0 && mateMoves_ <= 0) limits.DepthLimit = TimedDepthLimit;
     }
     return limits;
   }
 
   void Go(const std::vector<std::string>& words) {
+    if (!positionError_.empty()) {
+      Report(positionError_);
+      return SendLine(out_, "bestmove 0000");
+    }
+    mateMoves_ = static_cast<int32_t>(std::clamp<int64_t>(GoValue(words, "mate", 0), 0, MaxSearchDepth));
     const TTurnLimits limits = Limits(words);
     const bool infinite = HasWord(words, "infinite");
     pondering_ = limits.Ponder;
     ponderBudget_ = limits.Budget;
     stopped_ = false;
+    // Room first: setting the game up again moves its ply, which the turn is measured from.
+    MakeRoomOnTheGameStacks();
     const int before = Ply;
     const std::string move = session_.Host.EngineTurn(limits);
     // "go" leaves the position as "position" set it.
     if (Ply > before) TakeBack();
+    mateMoves_ = 0;
     // An infinite search or a ponder answers only after "stop" (or "ponderhit"), even when it
     // ended by itself.
     std::string line;
     while ((infinite || pondering_) && !stopped_ && session_.Input.ReadLine(line)) DuringSearch(line);
     pondering_ = false;
-    SendLine(out_, Progress());
+    // A move from a book has no counts to show.
+    if (Stat->Nodes > 0) SendLine(out_, Progress());
     std::string answer = "bestmove " + (move.empty() ? std::string("0000") : move);
     if (const std::string reply = session_.Host.ExpectedReply(move); !reply.empty()) answer += " ponder " + reply;
     SendLine(out_, answer);
   }
 
+  // " nps N" for `nodes` in `ms`; nothing within the first millisecond, where any rate is noise.
+  static std::string Speed(int64_t nodes, int64_t ms) {
+    return ms > 0 ? " nps " + std::to_string(nodes * 1000 / ms) : "";
+  }
+
   // The search's counts so far: nodes, speed, time and how full the table is.
   std::string Progress() {
     const int64_t ms = session_.Host.TurnMs();
-    return "info nodes " + std::to_string(Stat->Nodes) + " nps " +
-           std::to_string(Stat->Nodes * 1000 / std::max<int64_t>(ms, 1)) + " time " + std::to_string(ms) +
+    return "info nodes " + std::to_string(Stat->Nodes) + Speed(Stat->Nodes, ms) + " time " + std::to_string(ms) +
            " hashfull " + std::to_string(TransTableFullness());
   }
 
+  // The root move being searched and its number.
+  static std::string CurrentMove() {
+    const TSearch& s = *Searcher;
+    if (s.RootMoveNow.IsEmpty()) return "";
+    return " currmove " + ProtocolMoveText(s.RootMoveNow) + " currmovenumber " + std::to_string(s.RootMoveNumber);
+  }
+
   void Info(const TSearchReport& r) {
-    std::string line = "info depth " + std::to_string(r.Depth) + " seldepth " + std::to_string(r.SelDepth) + " score ";
+    std::string line = "info depth " + std::to_string(r.Depth) + " seldepth " + std::to_string(r.SelDepth);
+    if (session_.Settings.Lines > 1) line += " multipv " + std::to_string(r.Line);
+    line += " score ";
     line += r.MateMoves != 0 ? "mate " + std::to_string(r.MateMoves) : "cp " + std::to_string(r.Score);
-    const int64_t ms = std::max<int64_t>(r.Ms, 1);
-    line += " nodes " + std::to_string(r.Nodes) + " nps " + std::to_string(r.Nodes * 1000 / ms) + " time " +
-            std::to_string(r.Ms);
+    line += " nodes " + std::to_string(r.Nodes) + Speed(r.Nodes, r.Ms) + " time " + std::to_string(r.Ms);
     if (!r.Pv.empty()) {
       line += " pv";
       for (const std::string& m : r.Pv) line += " " + m;
     }
     SendLine(out_, line);
+    // "go mate N" ends with the first mate in N moves or fewer.
+    if (mateMoves_ > 0 && r.Line == 1 && r.MateMoves > 0 && r.MateMoves <= mateMoves_) StopProtocolSearch();
   }
 
   TProtocolSession session_;
@@ -280,8 +274,8 @@ class TUciSession {
   bool stopped_ = false;
   bool pondering_ = false;
   std::optional<TMoveBudget> ponderBudget_;
-  bool ownBook_ = true;
-  const TBookStyle* bookStyle_;
+  std::string positionError_;  // why the latest "position" was refused, or empty
+  int32_t mateMoves_ = 0;      // "go mate N": N while that search runs
 };
 
 }  // namespace

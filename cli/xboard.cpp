@@ -15,6 +15,7 @@
 #include "game/commands.h"
 #include "game/gameend.h"
 #include "game/gameflow.h"
+#include "game/hint.h"
 #include "game/search_line.h"
 #include "game/timecontrol.h"
 #include "platform/textnumbers.h"
@@ -76,25 +77,25 @@ bool EndsAnalysis(const std::string& command) {
 
 // Commands without any effect here.
 bool Ignored(const std::string& command) {
-  return IsOneOf(command, {"xboard", "accepted", "rejected", "random", "computer", "name", "rating", "draw", "hint",
-                           "bk", "white", "black", "variant"});
+  return IsOneOf(command, {"xboard", "accepted", "rejected", "random", "computer", "name", "rating", "draw", "bk",
+                           "white", "black", "variant"});
 }
 
-// The value of an "option NAME=VALUE" command for `name`, or the empty text.
-std::string OptionValue(const std::string& line, const std::string& name) {
-  const std::string prefix = "option " + name + "=";
-  return line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : "";
-}
-
-constexpr const char* MoveOverheadOption = "Move Overhead";
-constexpr int64_t MoveOverheadMax = 5000;
+// The time of each move while the interface has given no clock, no fixed time and no depth: well
+// within the half minute after which interfaces take a silent engine for a hung one.
+constexpr int64_t NoClockMoveMs = 5000;
+// What the search says when the resignation rule fires.
+constexpr const char* ResignationMessage = "I resign";
 
 class TXboardSession {
  public:
   TXboardSession(TInputLines& input, std::ostream& out) : session_(input, out), out_(out) {
     session_.Host.OnInputDuringSearch = [this](const std::string& line) { DuringSearch(line); };
     session_.Host.OnSearchReport = [this](const TSearchReport& report) { Thinking(report); };
-    session_.Host.OnMessage = [this](const std::string& text) { SendLine(out_, "# " + text); };
+    session_.Host.OnMessage = [this](const std::string& text) {
+      if (text == ResignationMessage) resigning_ = true;
+      else SendLine(out_, "# " + text);
+    };
   }
 
   void Run() {
@@ -129,6 +130,7 @@ class TXboardSession {
     else if (command == "memory") Report(SetHashMegabytes(argument));
     else if (command == "option") SetOption(line);
     else if (command == "analyze") StartAnalysis();
+    else if (command == "hint") Hint();
     else if (command == "exit") analyzing_ = false;
     else if (command == "?" || command == ".") return;  // no search is running
     else if (LooksLikeMove(command)) OpponentMove(command);
@@ -167,39 +169,55 @@ class TXboardSession {
     SendLine(out_, std::string("feature myname=\"") + EngineName +
                        "\" setboard=1 usermove=1 ping=1 time=1 colors=0 sigint=0 sigterm=0 playother=0 draw=0 "
                        "analyze=1 memory=1 reuse=1");
-    SendLine(out_, std::string("feature option=\"") + MoveOverheadOption + " -spin " +
-                       std::to_string(session_.MoveOverheadMs) + " 0 " + std::to_string(MoveOverheadMax) + "\"");
+    for (const TEngineOption& o : session_.Options)
+      if (o.Protocols & OfferedByXboard) SendLine(out_, XboardOptionLine(o));
     SendLine(out_, "feature done=1");
   }
 
   void NewGame() {
     ExecuteCommand("new");
+    RestartBooks();
+    positionError_.clear();
     engineSide_ = analyzing_ ? NoSide : Black;
     depthLimit_ = 0;
   }
 
-  // "option Move Overhead=N", the one option offered.
+  // "option NAME=VALUE", or "option NAME" for a button.
   void SetOption(const std::string& line) {
-    int32_t ms;
-    if (TextToInt(OptionValue(line, MoveOverheadOption), ms))
-      session_.MoveOverheadMs = std::clamp<int64_t>(ms, 0, MoveOverheadMax);
+    const std::string setting = line.substr(std::min(line.size(), line.find("option") + 7));
+    const size_t equals = setting.find('=');
+    const std::string name = setting.substr(0, equals);
+    const TEngineOption* option = FindEngineOption(session_.Options, name);
+    if (!option || !(option->Protocols & OfferedByXboard)) return SendLine(out_, "Error (unknown option): " + name);
+    Report(option->Set(equals == std::string::npos ? "" : setting.substr(equals + 1)));
+  }
+
+  // The move the engine would play here; no answer without one.
+  void Hint() {
+    const TMove hint = HintMove();
+    if (!hint.IsEmpty()) SendLine(out_, "Hint: " + ProtocolMoveText(hint));
   }
 
   void Report(const std::string& error) {
     if (!error.empty()) SendLine(out_, "# " + error);
   }
 
+  // A refused position stays refused, with neither moves nor searches, until "new" or a good
+  // "setboard": the interface's board is not the engine's.
   void SetBoard(const std::string& fen) {
     const std::string error = SetPositionFromFen(fen);
-    if (!error.empty()) SendLine(out_, "tellusererror Illegal position: " + error);
+    positionError_ = error.empty() ? "" : "Illegal position: " + error;
+    if (!error.empty()) SendLine(out_, "tellusererror " + positionError_);
   }
 
   void OpponentMove(const std::string& move) {
+    if (!positionError_.empty()) return SendLine(out_, "Illegal move (" + positionError_ + "): " + move);
     if (!PlayProtocolMove(move)) return SendLine(out_, "Illegal move: " + move);
     if (engineSide_ == Position.SideToMove) Think();
   }
 
   void EngineTakesSideToMove() {
+    if (!positionError_.empty()) return SendLine(out_, "tellusererror " + positionError_);
     engineSide_ = Position.SideToMove;
     Think();
   }
@@ -233,19 +251,21 @@ class TXboardSession {
   }
 
   // The limits of the engine's next move: a fixed time per move ("st"), else the clock of "level"
-  // and "time", else the window's time per move; a depth given by "sd" limits either, or alone
-  // makes a fixed depth.
+  // and "time", else a few seconds a move; a depth given by "sd" limits either, or alone makes a
+  // fixed depth.
   TTurnLimits Limits() const {
     TTurnLimits limits;
     limits.DepthLimit = depthLimit_ > 0 ? depthLimit_ : TimedDepthLimit;
+    limits.Lines = session_.Settings.Lines;
+    const int64_t overhead = session_.Settings.MoveOverheadMs;
     if (fixedMs_ > 0) {
-      limits.Budget = BudgetForMoveTime(fixedMs_, session_.MoveOverheadMs);
+      limits.Budget = BudgetForMoveTime(fixedMs_, overhead);
     } else if (timeLeftMs_ >= 0) {
       // The engine's moves made so far in this period decide how many are left.
       const int32_t movesToGo = periodMoves_ > 0 ? periodMoves_ - (Ply / 2) % periodMoves_ : 0;
-      limits.Budget = BudgetForClock({timeLeftMs_, incrementMs_, movesToGo}, session_.MoveOverheadMs);
+      limits.Budget = BudgetForClock({timeLeftMs_, incrementMs_, movesToGo}, overhead);
     } else if (depthLimit_ <= 0) {
-      limits.Budget = BudgetForMoveTime(int64_t{TimeControl.MoveTime} * 1000, session_.MoveOverheadMs);
+      limits.Budget = BudgetForMoveTime(NoClockMoveMs, overhead);
     }
     return limits;
   }
@@ -261,6 +281,8 @@ class TXboardSession {
   // The engine's turn, its move sent; false when there is none or the game is over.
   bool PlayEngineTurn(const TTurnLimits& limits) {
     cancelled_ = false;
+    // Room first: setting the game up again moves its ply, which the turn is measured from.
+    MakeRoomOnTheGameStacks();
     const int before = Ply;
     const std::string move = session_.Host.EngineTurn(limits);
     return SendEngineMove(move, before);
@@ -271,6 +293,14 @@ class TXboardSession {
   bool SendEngineMove(const std::string& move, int before) {
     if (cancelled_) {
       if (Ply > before) TakeBack();
+      return false;
+    }
+    // The resignation rule fired during the search: the engine resigns instead of moving.
+    if (resigning_) {
+      resigning_ = false;
+      if (Ply > before) TakeBack();
+      engineSide_ = NoSide;
+      SendLine(out_, "resign");
       return false;
     }
     if (move.empty()) {
@@ -293,6 +323,8 @@ class TXboardSession {
     cancelled_ = false;
     TTurnLimits limits = Limits();
     limits.Ponder = true;
+    // Room first: setting the game up again moves its ply, which the turn is measured from.
+    MakeRoomOnTheGameStacks();
     const int before = Ply;
     const std::string move = session_.Host.EngineTurn(limits);
     // A ponder that ended by itself waits for the opponent's move.
@@ -333,7 +365,7 @@ class TXboardSession {
     if (!analyzing_ || analysedKey_ == std::pair(Ply, HashKey())) return;
     analysedKey_ = std::pair(Ply, HashKey());
     cancelled_ = false;
-    session_.Host.Analyse();
+    session_.Host.Analyse(session_.Settings.Lines);
   }
 
   // The answer to ".": time in centiseconds, nodes, depth, root moves left and in all, the move.
@@ -364,6 +396,9 @@ class TXboardSession {
     if (r.MateMoves < 0) score = -XboardMateScore + r.MateMoves;
     std::string line = std::to_string(r.Depth) + " " + std::to_string(score) + " " + std::to_string(r.Ms / 10) + " " +
                        std::to_string(r.Nodes);
+    // While pondering, the line starts with the opponent's move it expects, from the position the
+    // interface shows.
+    if (pondering_) line += " " + ponderReply_;
     for (const std::string& m : r.Pv) line += " " + m;
     SendLine(out_, line);
   }
@@ -371,6 +406,8 @@ class TXboardSession {
   TProtocolSession session_;
   std::ostream& out_;
   bool cancelled_ = false;
+  bool resigning_ = false;
+  std::string positionError_;  // why the latest "setboard" was refused, or empty
   bool post_ = false;
   bool ponder_ = false;
   bool pondering_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "position/position.h"
@@ -38,6 +39,10 @@ void EngineGo();
 // when the game has no room left.
 void EngineMove();
 
+// The legal move of Position named by the first four characters of a move text ("e2e4"), or the
+// empty move.
+TMove LegalMoveFromText(const std::string& text);
+
 // The user's move from the board (four-character text). Refused while the engine thinks or a
 // promotion choice is open. Returns true when the move was played (the engine answers unless
 // stopped).
@@ -60,6 +65,10 @@ void StepBack();
 void StepBackAll();
 void StepForward();
 void StepForwardAll();
+
+// Runs `read` on the game as it stands: while the engine's turn searches, Position and Ply are
+// the search's, so they are set back to the game's for `read` and the search's are restored after.
+void ReadGameAsPlayed(const std::function<void()>& read);
 
 // The per-game reset of "new": White's clock runs, all clocks 0, the piece colours renewed.
 void NewGameReset();

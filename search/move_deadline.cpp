@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "search/search.h"
+#include "search/stat.h"
 #include "search/transtable.h"
 
 namespace morvanth {
@@ -19,6 +21,11 @@ constexpr int64_t IncrementQuarters = 3;
 constexpr int64_t HardToSoft = 4;
 constexpr int64_t HardShareDivisor = 3;
 constexpr int64_t LastMoveShareQuarters = 3;
+// However little is left, a search of at most this long (and at most a quarter of the clock) is
+// kept: the first iterations take well under a millisecond, and a searched move beats an
+// unsearched one.
+constexpr int64_t QuickestSearchMs = 20;
+constexpr int64_t QuickestSearchShare = 4;
 
 int64_t Elapsed(int64_t nowMs) { return nowMs - MoveDeadline.StartMs; }
 
@@ -31,12 +38,14 @@ TMoveBudget BudgetForClock(const TProtocolClock& clock, int64_t overheadMs) {
   const int64_t soft = left / moves + increment * IncrementQuarters / 4;
   const int64_t affordable = clock.MovesToGo == 1 ? left * LastMoveShareQuarters / 4 : left / HardShareDivisor;
   const int64_t hard = std::min(soft * HardToSoft, affordable);
+  const int64_t quickest = std::min(clock.TimeLeftMs / QuickestSearchShare, QuickestSearchMs);
+  if (hard < quickest) return {quickest / 2, quickest};
   return {std::min(soft, hard), hard};
 }
 
 TMoveBudget BudgetForMoveTime(int64_t moveTimeMs, int64_t overheadMs) {
   const int64_t ms = std::max<int64_t>(moveTimeMs - overheadMs, 1);
-  return {ms, ms};
+  return {ms, ms, true};
 }
 
 void BeginProtocolSearch(const TMoveBudget* budget, int64_t nowMs) {
@@ -61,8 +70,10 @@ void StopProtocolSearch() {
 }
 
 bool HardLimitPassed(int64_t nowMs) {
-  if (MoveDeadline.Timed && Elapsed(nowMs) >= MoveDeadline.Budget.HardMs) StopProtocolSearch();
-  return MoveDeadline.Stopped;
+  const TMoveDeadline& d = MoveDeadline;
+  if (d.Timed && Elapsed(nowMs) >= d.Budget.HardMs) StopProtocolSearch();
+  if (d.NodeLimit > 0 && Stat->Nodes >= d.NodeLimit && Searcher->Depth > 1) StopProtocolSearch();
+  return d.Stopped;
 }
 
 bool DeadlineTimeUp(int64_t nowMs, int depth, bool failLow) {
@@ -79,7 +90,19 @@ bool DeadlineTimeUp(int64_t nowMs, int depth, bool failLow) {
 
 bool IterationAffordable(int64_t nowMs, int depth) {
   if (HardLimitPassed(nowMs)) return false;
-  return !MoveDeadline.Timed || depth <= 1 || Elapsed(nowMs) * 2 <= MoveDeadline.Budget.SoftMs;
+  const TMoveDeadline& d = MoveDeadline;
+  if (!d.Timed || depth <= 1) return true;
+  return d.Budget.Fixed ? Elapsed(nowMs) < d.Budget.SoftMs : Elapsed(nowMs) * 2 <= d.Budget.SoftMs;
+}
+
+bool RootMoveAllowed(const TMove& move) {
+  auto listed = [&](const std::vector<TMove>& moves) {
+    return std::any_of(moves.begin(), moves.end(),
+                       [&](const TMove& m) { return m.From == move.From && m.To == move.To; });
+  };
+  const TMoveDeadline& d = MoveDeadline;
+  if (!d.Active) return true;
+  return (d.RootMoves.empty() || listed(d.RootMoves)) && !listed(d.LinesFound);
 }
 
 }  // namespace morvanth

@@ -268,6 +268,7 @@ bool TSearch::ReachedHorizon(int depth, int& floor, int& score, int alpha, int b
 bool TSearch::EnterNode(int depth, uint32_t key) {
   assert(key == HashKey());
   ++Stat->Nodes;
+  if (!MoveDeadline.Active) StepMessages();
   if (IsRepetition(key)) {
     PVText(depth) = "[rep] ";
     return false;
@@ -334,8 +335,19 @@ bool TSearch::PollClock(int depth, int floor) {
   if (MoveDeadline.Stopped) return true;
   if (depth - floor < PollMinHeight || Depth < PollFromIteration) return false;
   if (TimeUp()) return true;
+  lastMessageStep_ = TimeControl.LastReading;
   Platform().ProcessMessages();
   return false;
+}
+
+void TSearch::StepMessages() {
+  if (--messageCheckCountdown_ > 0) return;
+  messageCheckCountdown_ = MessageCheckNodes;
+  const int64_t now = Now();
+  // A clock that went back counts as a step due.
+  if (now >= lastMessageStep_ && now - lastMessageStep_ < MessageStepMs) return;
+  lastMessageStep_ = now;
+  Platform().ProcessMessages();
 }
 
 void TSearch::RecordCutoff(int depth, const TMove& move) {
@@ -548,7 +560,8 @@ int TSearch::Quiesce(int alpha, int beta, bool first, uint32_t key) {
   // capture, so a score already at beta ends the node.
   ++Stat->Nodes;
   ++Stat->QNodes;
-  if (MoveDeadline.Active && PollDeadline()) return alpha;
+  if (!MoveDeadline.Active) StepMessages();
+  else if (PollDeadline()) return alpha;
   deepestPly_ = std::max(deepestPly_, Ply);
   const int stand = Eval->Evaluate(true, key);
   if (stand >= beta) return beta;
@@ -636,6 +649,7 @@ int TSearch::RootSearch(int depth, int alpha, int beta) {
       SearchAborted = true;
       return NoScore;
     }
+    if (!RootMoveAllowed(move)) continue;
     ShowProgress(depth, i, n, move);
     MakeMove(move);
     if (skipIllegal && KingCapturable()) {
@@ -680,6 +694,25 @@ int TSearch::RootSearch(int depth, int alpha, int beta) {
   return best;
 }
 
+void TSearch::SearchFurtherLines(int depth) {
+  TMoveDeadline& d = MoveDeadline;
+  const TMove best = RootBestMove;
+  const std::string bestLine = LastPV;
+  const int bestScore = LastScore;
+  d.LinesFound = {best};
+  for (d.Line = 2; d.Line <= d.Lines && !d.Stopped; ++d.Line) {
+    RootSearch(depth, -RootWindow, RootWindow);
+    // No root move was left to search, or the search stopped before the line had one.
+    if (!RootMoveAllowed(RootBestMove)) break;
+    d.LinesFound.push_back(RootBestMove);
+  }
+  d.LinesFound.clear();
+  d.Line = 1;
+  RootBestMove = best;
+  LastPV = bestLine;
+  LastScore = bestScore;
+}
+
 void TSearch::ApplyResignationRule(int firstScore) {
   if (LastScore < RESIGN_VALUE && firstScore < RESIGN_BOARD_VAL) {
     if (++ResignCount == RESIGN_DURATION) Platform().ShowMessage("I resign");
@@ -707,6 +740,8 @@ int TSearch::Think(int maxDepth) {
   int alpha = -RootWindow, beta = RootWindow;
   SearchAborted = false;
   tc.SearchStart = Now();
+  lastMessageStep_ = tc.SearchStart;
+  messageCheckCountdown_ = MessageCheckNodes;
   rootPly_ = deepestPly_ = Ply;
   // Step 4. Iterative deepening, never deeper than the depth-indexed tables reach.
   const int lastDepth = room ? std::min(maxDepth, MaxSearchDepth) : 0;
@@ -738,6 +773,7 @@ int TSearch::Think(int maxDepth) {
     alpha = std::max(s - AspirationWindow, -RootWindow);
     beta = std::min(s + AspirationWindow, RootWindow);
     if (d == 1) firstScore = s;
+    if (MoveDeadline.Lines > 1) SearchFurtherLines(d);
     // Step 9. The iteration's time, which the game clock charges for the move.
     tc.LastReading = Now();
     tc.Elapsed = static_cast<int32_t>(SecondsBetween(tc.SearchStart, tc.LastReading));

@@ -127,13 +127,25 @@ class TSearch {
   // In a protocol search, every DeadlinePollNodes quiescence nodes: the host's messages, then
   // the hard limit. True when the search is stopped.
   bool PollDeadline();
+  // Outside the protocol modes, at every node: the host's messages at least every
+  // MessageStepMs, wherever the search is (quiescence and the first iterations too). Only the
+  // clock is read, every MessageCheckNodes nodes, so the nodes searched stay the same; a stop
+  // asked for meanwhile takes effect at the next PollClock.
+  void StepMessages();
   void RecordCutoff(int depth, const TMove& move);
   void TakePVText(int depth, const TMove& move);
   void ShowProgress(int depth, int i, int n, const TMove& move);
   void ApplyResignationRule(int firstScore);
+  // After iteration `depth`, the next best root moves of a protocol search that asks for more
+  // than one line, each with the lines before it left out; the move to play stays the best one.
+  void SearchFurtherLines(int depth);
 
   static constexpr int DeadlinePollNodes = 1024;
   int deadlinePollCountdown_ = DeadlinePollNodes;
+  static constexpr int MessageCheckNodes = 1024;
+  static constexpr int64_t MessageStepMs = 50;
+  int messageCheckCountdown_ = MessageCheckNodes;
+  int64_t lastMessageStep_ = 0;
   int rootPly_ = 0;
   int deepestPly_ = 0;
 };

@@ -48,7 +48,8 @@ void ApplySettingsLine(const std::string& line);
 [[nodiscard]] std::string ReadSettingsFile(const std::string& fileName);
 
 // Every line the settings file holds for the current values, without line ends: the lines of the
-// file's fixed layout, then the GAME_FOLDER line when a folder is known. A text value that its
+// file's fixed layout, then the GAME_FOLDER line when a folder is known, then the window
+// preferences that differ from their defaults (settings/window_prefs.h). A text value that its
 // line could not carry, because reading the line back would give another value or set other
 // settings (a ">" or a line end in it, or the name of a key), is written empty; each such value
 // is described in `refused` when given.

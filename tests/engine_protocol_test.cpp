@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -15,11 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "game/gameflow.h"
 #include "game/search_line.h"
+#include "position/fen.h"
 #include "position/makemove.h"
 #include "position/movetext.h"
 #include "search/move_deadline.h"
 #include "search/search.h"
+#include "search/strength.h"
 #include "test_support.h"
 
 namespace morvanth {
@@ -235,6 +239,14 @@ class UciSessionTest : public SessionTest {
     ASSERT_NE(engine.WaitFor("uciok"), "");
     engine.Send("setoption name OwnBook value false");
   }
+  // The lines of one "go": sent, answered with "bestmove" (the last line), and all between.
+  std::vector<std::string> Search(const std::string& go, int seconds = 30) {
+    const size_t before = engine.LinesRead().size();
+    engine.Send(go);
+    if (engine.WaitFor("bestmove ", seconds).empty()) return {};
+    const std::vector<std::string> lines = engine.LinesRead();
+    return {lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()};
+  }
   // The counts the engine sends just before the "bestmove" read last.
   std::string CountsWithTheMove() const {
     const std::vector<std::string> lines = engine.LinesRead();
@@ -437,6 +449,236 @@ TEST_F(UciSessionTest, HashResizeAndClear) {
   EXPECT_TRUE(IsLegal(MoveOf(engine.WaitFor("bestmove "))));
 }
 
+TEST_F(UciSessionTest, SettingsFileOptionAppliesAFileOnTopOfTheSettings) {
+  std::ofstream(folder.File("side.ini")) << " AGGRESSION 77\r\n CAUTION 66\r\n";
+  engine.Send("setoption name SettingsFile value side.ini");
+  engine.Send("setoption name SettingsFile value missing.ini");
+  EXPECT_NE(engine.WaitFor("info string "), "");
+  engine.Send("uci");
+  ASSERT_NE(engine.WaitFor("uciok"), "");
+  auto has = [&](const std::string& text) {
+    for (const std::string& l : engine.LinesRead())
+      if (l == text) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("option name SettingsFile type string default <empty>"));
+  EXPECT_TRUE(has("option name Aggression type spin default 77 min 50 max 250"));
+  EXPECT_TRUE(has("option name Caution type spin default 66 min 50 max 250"));
+}
+
+// The moves of the "pv" of an info line.
+std::vector<std::string> PvOf(const std::string& line) {
+  std::istringstream words(line);
+  std::vector<std::string> moves;
+  bool inPv = false;
+  for (std::string w; words >> w;) {
+    if (inPv) moves.push_back(w);
+    inPv = inPv || w == "pv";
+  }
+  return moves;
+}
+
+// The info lines with counts read so far: none may claim more nodes than its time allows, nor a
+// speed within its first millisecond (counts left from an earlier search, a rate from 0 ms).
+void ExpectPlausibleCounts(const std::vector<std::string>& lines) {
+  constexpr int64_t MostNodesPerMs = 50000;
+  for (const std::string& l : lines) {
+    if (l.rfind("info ", 0) != 0 || FieldOf(l, "nodes") < 0) continue;
+    EXPECT_LE(FieldOf(l, "nodes"), (FieldOf(l, "time") + 1) * MostNodesPerMs) << l;
+    if (FieldOf(l, "time") == 0) {
+      EXPECT_EQ(FieldOf(l, "nps"), -1) << l;
+    }
+  }
+}
+
+TEST_F(UciSessionTest, NodeAndMateLimitsEndTheSearchByThemselves) {
+  struct {
+    const char* Fen;
+    const char* Go;
+    int64_t MostNodes;  // 0: no bound
+    bool Mates;         // the answer mates
+  } cases[] = {
+      {StartFen, "go nodes 20000", 25000, false},
+      {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", "go nodes 1", 5000, false},
+      {MateInOne, "go mate 1", 0, true},
+      {"7k/8/5K2/8/8/8/8/6Q1 w - - 0 1", "go mate 3", 0, true},
+      {"rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq - 0 1", "go mate 2", 0, false},
+  };
+  for (const auto& c : cases) {
+    engine.Send(std::string("position fen ") + c.Fen);
+    const std::vector<std::string> lines = Search(c.Go, 20);
+    ASSERT_FALSE(lines.empty()) << c.Go << ": no answer without stop";
+    if (c.MostNodes > 0) {
+      EXPECT_LE(FieldOf(lines[lines.size() - 2], "nodes"), c.MostNodes) << c.Go;
+    }
+    SetFen(c.Fen);
+    ASSERT_TRUE(IsLegal(MoveOf(lines.back()), true)) << c.Go << ": " << lines.back();
+    EXPECT_EQ(IsMate(), c.Mates) << c.Go << ": " << lines.back();
+  }
+}
+
+TEST_F(UciSessionTest, SearchMovesChoosesAmongTheMovesGiven) {
+  engine.Send("position startpos");
+  engine.Send("go depth 7 searchmoves a2a3 h2h3");
+  const std::string best = engine.WaitFor("bestmove ");
+  EXPECT_TRUE(MoveOf(best) == "a2a3" || MoveOf(best) == "h2h3") << best;
+  for (const std::string& l : engine.LinesRead()) {
+    const std::vector<std::string> pv = PvOf(l);
+    if (!pv.empty()) {
+      EXPECT_TRUE(pv[0] == "a2a3" || pv[0] == "h2h3") << l;
+    }
+  }
+  // Moves that are not legal are passed over; the next search chooses among all moves again.
+  engine.Send("go depth 3 searchmoves e2e5 g1f3");
+  EXPECT_EQ(MoveOf(engine.WaitFor("bestmove ")), "g1f3");
+  engine.Send("go depth 3");
+  EXPECT_TRUE(IsLegal(MoveOf(engine.WaitFor("bestmove "))));
+}
+
+TEST_F(UciSessionTest, AnalysisSearchesABookPositionAndShowsNoStaleCounts) {
+  // Counts of a search, then a book move: the book move's turn shows none of them.
+  engine.Send("position startpos moves h2h4 h7h5");
+  engine.Send("go depth 7");
+  ASSERT_NE(engine.WaitFor("bestmove "), "");
+  engine.Send("setoption name OwnBook value true");
+  engine.Send("ucinewgame");
+  engine.Send("position startpos");
+  engine.Send("go wtime 60000 btime 60000");
+  ASSERT_TRUE(IsLegal(MoveOf(engine.WaitFor("bestmove "))));
+  for (const char* request : {"go infinite", "go wtime 60000 btime 60000 searchmoves e2e4 d2d4"}) {
+    engine.Send(request);
+    const std::string info = engine.WaitFor("info depth 5 seldepth ", 20);
+    EXPECT_NE(info.find(" pv "), std::string::npos) << request << ": " << info;
+    engine.Send("stop");
+    ASSERT_TRUE(IsLegal(MoveOf(engine.WaitFor("bestmove ", 10)))) << request;
+  }
+  engine.Send("setoption name UCI_AnalyseMode value true");
+  engine.Send("go depth 4");
+  EXPECT_NE(engine.WaitFor("info depth 4 seldepth ", 20), "") << "UCI_AnalyseMode searches too";
+  ASSERT_NE(engine.WaitFor("bestmove "), "");
+  ExpectPlausibleCounts(engine.LinesRead());
+}
+
+TEST_F(UciSessionTest, AFewMillisecondsStillGiveASearchedMove) {
+  engine.Send("position startpos moves e2e4 e7e5");
+  const std::vector<std::string> lines = Search("go wtime 50 btime 50", 10);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(LastBefore(lines, "info depth 1 seldepth ", "bestmove"), "") << "a searched move";
+  for (const std::string& l : lines) EXPECT_EQ(l.find(" instead"), std::string::npos) << l;
+  EXPECT_NE(MoveOf(lines.back()), "e1e2") << "the first move generated, unsearched";
+  ASSERT_TRUE(IsLegal("e2e4", true) && IsLegal("e7e5", true));
+  EXPECT_TRUE(IsLegal(MoveOf(lines.back())));
+}
+
+TEST_F(UciSessionTest, ANewGameAsksTheBooksAgain) {
+  engine.Send("setoption name OwnBook value true");
+  // Turns in a position no book knows, until the books are no longer asked.
+  engine.Send("position startpos moves h2h4 h7h5");
+  for (int turn = 0; turn < 7; ++turn) {
+    engine.Send("go depth 1");
+    ASSERT_NE(engine.WaitFor("bestmove "), "");
+  }
+  auto searched = [&] {
+    engine.Send("position startpos");
+    const std::vector<std::string> lines = Search("go depth 3");
+    EXPECT_FALSE(lines.empty());
+    EXPECT_TRUE(!lines.empty() && IsLegal(MoveOf(lines.back())));
+    return LastBefore(lines, "info depth 3 seldepth", "bestmove") != "";
+  };
+  EXPECT_TRUE(searched()) << "within the game the books stay unasked";
+  engine.Send("ucinewgame");
+  EXPECT_FALSE(searched()) << "the new game's first move comes from the book";
+}
+
+TEST_F(UciSessionTest, ABadPositionIsAnsweredWithTheNullMove) {
+  const char* bad[] = {
+      "position fen this is not a fen",
+      "position startpos moves e2e4 e2e4",
+      "position startpos moves e2e4 e7e5 e1e3",
+      "position fen 8/8/8/8/8/8/8/8 w - - 0 1",
+      "position somewhere",
+  };
+  for (const char* command : bad) {
+    engine.Send("position startpos moves e2e4");
+    engine.Send(command);
+    EXPECT_NE(engine.WaitFor("info string "), "") << command << ": the reason";
+    engine.Send("go wtime 1000 btime 1000");
+    EXPECT_EQ(engine.WaitFor("bestmove "), "bestmove 0000") << command;
+  }
+  engine.Send("position startpos moves g1f3");
+  engine.Send("go depth 3");
+  const std::string best = engine.WaitFor("bestmove ");
+  ASSERT_TRUE(IsLegal("g1f3", true));
+  EXPECT_TRUE(IsLegal(MoveOf(best))) << "a good position is answered again: " << best;
+}
+
+TEST_F(UciSessionTest, AMoveListLongerThanTheGameStacksIsAnsweredForItsEnd) {
+  // 701 plies: the knights go back and forth, then the queen gives a check that only g7g6 meets.
+  std::string moves = "e2e4 f7f6 g2g3 a7a6";
+  for (int i = 0; i < 174; ++i) moves += " g1f3 g8h6 f3g1 h6g8";
+  moves += " d1h5";
+  engine.Send("position startpos moves " + moves);
+  engine.Send("go depth 5");
+  EXPECT_EQ(MoveOf(engine.WaitFor("bestmove ")), "g7g6");
+  engine.Send("position startpos moves " + moves + " g7g6 h5g6");
+  engine.Send("go depth 5");
+  EXPECT_EQ(MoveOf(engine.WaitFor("bestmove ")), "h7g6") << "the queen is taken";
+}
+
+TEST_F(UciSessionTest, AGameThatFillsTheStacksStaysWherePositionSetIt) {
+  // Exactly as many plies as the game may hold: the turn itself must make room.
+  const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
+  std::string moves;
+  for (int ply = 0; ply < MaxGamePly(); ++ply) {
+    moves += std::string(" ") + shuffle[ply % 4];
+    ASSERT_TRUE(IsLegal(shuffle[ply % 4], true));
+  }
+  engine.Send("position startpos moves" + moves);
+  for (int turn = 0; turn < 2; ++turn) {
+    engine.Send("go depth 3");
+    const std::string best = engine.WaitFor("bestmove ");
+    EXPECT_TRUE(IsLegal(MoveOf(best))) << "turn " << turn << ": " << best;
+  }
+}
+
+TEST_F(UciSessionTest, MultiPvShowsThatManyDistinctLines) {
+  engine.Send("setoption name MultiPV value 3");
+  engine.Send("position startpos moves d2d4 g8f6");
+  const std::vector<std::string> search = Search("go depth 6");
+  ASSERT_FALSE(search.empty());
+  const std::string best = search.back();
+  std::string lines[4];
+  for (const std::string& l : search)
+    if (l.rfind("info depth 6 ", 0) == 0 && FieldOf(l, "multipv") >= 1 && FieldOf(l, "multipv") <= 3)
+      lines[FieldOf(l, "multipv")] = l;
+  std::vector<std::string> firstMoves;
+  for (int i = 1; i <= 3; ++i) {
+    ASSERT_FALSE(PvOf(lines[i]).empty()) << "line " << i;
+    firstMoves.push_back(PvOf(lines[i])[0]);
+  }
+  EXPECT_EQ(firstMoves[0], MoveOf(best)) << "the first line's move is played";
+  EXPECT_NE(firstMoves[0], firstMoves[1]);
+  EXPECT_NE(firstMoves[0], firstMoves[2]);
+  EXPECT_NE(firstMoves[1], firstMoves[2]);
+  ASSERT_TRUE(IsLegal("d2d4", true) && IsLegal("g8f6", true));
+  for (const std::string& m : firstMoves) EXPECT_TRUE(IsLegal(m)) << m;
+  // Back to one line: no line numbers.
+  engine.Send("setoption name MultiPV value 1");
+  const std::vector<std::string> single = Search("go depth 3");
+  ASSERT_FALSE(single.empty());
+  EXPECT_EQ(FieldOf(LastBefore(single, "info depth 3 ", "bestmove"), "multipv"), -1);
+}
+
+TEST_F(UciSessionTest, ClocksBeyondThirtyTwoBitsAreReadWhole) {
+  engine.Send("position startpos moves e2e4");
+  engine.Send("go wtime 4294967296000 btime 4294967296000");
+  ASSERT_NE(engine.WaitFor("info depth 6", 20), "");
+  for (const std::string& l : engine.LinesRead()) EXPECT_NE(l.rfind("bestmove", 0), 0u) << "no move before stop";
+  engine.Send("stop");
+  ASSERT_TRUE(IsLegal("e2e4", true));
+  EXPECT_TRUE(IsLegal(MoveOf(engine.WaitFor("bestmove ", 10))));
+}
+
 class XboardSessionTest : public SessionTest {
  protected:
   void SetUp() override {
@@ -460,7 +702,6 @@ TEST_F(XboardSessionTest, FeaturesAndPing) {
   for (const char* f : {"setboard=1", "usermove=1", "ping=1", "time=1", "colors=0", "sigint=0", "sigterm=0",
                         "myname=\"Morvanth 1.03\"", "analyze=1", "memory=1"})
     EXPECT_NE(features.find(f), std::string::npos) << f << " in " << features;
-  EXPECT_EQ(engine.WaitFor("feature option="), "feature option=\"Move Overhead -spin 30 0 5000\"");
   EXPECT_EQ(engine.WaitFor("feature done="), "feature done=1");
   engine.Send("ping 5");
   EXPECT_EQ(engine.WaitFor("pong"), "pong 5");
@@ -556,6 +797,10 @@ class XboardPonderTest : public XboardSessionTest {
 };
 
 TEST_F(XboardPonderTest, ExpectedReplyIsAnsweredFromThePonder) {
+  // The ponder's thinking lines start from the position the interface shows: the reply first.
+  const std::vector<std::string> pondered = ThinkingLine(engine.WaitFor("3 ", 30));
+  ASSERT_GE(pondered.size(), 2u);
+  EXPECT_EQ(pondered[0], reply);
   engine.Send("usermove " + reply);
   const std::string move = engine.WaitFor("move ", 30);
   ASSERT_TRUE(IsLegal(reply, true));
@@ -601,6 +846,170 @@ TEST_F(XboardSessionTest, AnalysisFollowsThePositionUntilExit) {
   engine.Send("ping 7");
   EXPECT_EQ(engine.WaitFor("pong", 10), "pong 7");
   for (const std::string& line : engine.LinesRead()) EXPECT_NE(line.rfind("move", 0), 0u) << line;
+}
+
+TEST_F(XboardSessionTest, OptionsOfferedAndApplied) {
+  const char* offered[] = {
+      "feature option=\"OwnBook -check 1\"",
+      "feature option=\"Aggression -spin ",
+      "feature option=\"OppoPawnShield -spin ",
+      "feature option=\"PlayingStyle -combo *none /// ",
+      "feature option=\"BookStyle -combo Book off /// *Normal /// Broad",
+      "feature option=\"Move Overhead -spin 30 0 5000\"",
+      "feature option=\"MultiPV -spin 1 1 ",
+  };
+  for (const char* line : offered) EXPECT_NE(engine.WaitFor(line, 5), "") << line;
+  // A playing style sets the personality weights: it comes first.
+  for (const char* line : {"option PlayingStyle=smart", "option OwnBook=0", "option BookStyle=Gambit",
+                           "option Aggression=120", "option Move Overhead=50", "option MultiPV=2"})
+    engine.Send(line);
+  engine.Send("option Bogus=3");
+  EXPECT_EQ(engine.WaitFor("Error"), "Error (unknown option): Bogus");
+  // The features again show the values now in force.
+  engine.Send("protover 2");
+  for (const char* line : {"feature option=\"OwnBook -check 0\"", "feature option=\"Aggression -spin 120 ",
+                           "feature option=\"PlayingStyle -combo none /// objective /// pessimist /// *smart",
+                           "feature option=\"BookStyle -combo Book off /// Normal /// Broad /// Solid /// "
+                           "Hypermodern /// Fighter /// *Gambit",
+                           "feature option=\"Move Overhead -spin 50 ", "feature option=\"MultiPV -spin 2 "})
+    EXPECT_NE(engine.WaitFor(line, 5), "") << line;
+}
+
+TEST_F(XboardSessionTest, MovesWithoutAnyClockCommand) {
+  // The commands of an interface that never sets a clock: the engine answers each "go".
+  for (const char* line :
+       {"random", "hard", "force", "e2e4", "go", "force", "b1c3", "go", "force", "f2f4", "go", "force", "f1b5", "go"}) {
+    engine.Send(line);
+    if (std::string(line) == "go") {
+      const std::string move = engine.WaitFor("move ", 20);
+      ASSERT_TRUE(IsLegal(MoveOf(move), true)) << move;
+    } else if (std::string(line).size() == 4 && std::string(line) != "hard") {
+      ASSERT_TRUE(IsLegal(line, true)) << line;
+    }
+  }
+}
+
+TEST_F(XboardSessionTest, FiveCentisecondsStillGiveASearchedMove) {
+  LeaveTheBooks();
+  engine.Send("post");
+  engine.Send("level 40 5 0");
+  engine.Send("time 5");
+  engine.Send("otim 5");
+  engine.Send("usermove e2e4");
+  const std::string move = engine.WaitFor("move ", 10);
+  EXPECT_NE(LastBefore(engine.LinesRead(), "1 ", "move "), "") << "a searched move";
+  for (const std::string& l : engine.LinesRead()) EXPECT_EQ(l.rfind("# ", 0), std::string::npos) << l;
+  ASSERT_TRUE(IsLegal("e2e4", true));
+  EXPECT_TRUE(IsLegal(MoveOf(move))) << move;
+}
+
+TEST_F(XboardSessionTest, AnalysisSearchesABookPosition) {
+  engine.Send("post");
+  engine.Send("analyze");
+  const std::vector<std::string> line = ThinkingLine(engine.WaitFor("5 ", 30));
+  ASSERT_FALSE(line.empty());
+  EXPECT_TRUE(IsLegal(line[0])) << line[0];
+  engine.Send("exit");
+}
+
+TEST_F(XboardSessionTest, ABadBoardIsRefusedUntilAGoodOne) {
+  engine.Send("setboard this is not a fen");
+  EXPECT_NE(engine.WaitFor("tellusererror Illegal position"), "");
+  engine.Send("go");
+  EXPECT_NE(engine.WaitFor("tellusererror Illegal position"), "") << "no move for another board";
+  engine.Send("usermove e2e4");
+  EXPECT_NE(engine.WaitFor("Illegal move ("), "");
+  engine.Send("force");
+  LeaveTheBooks();
+  engine.Send("sd 3");
+  engine.Send("go");
+  EXPECT_TRUE(IsLegal(MoveOf(engine.WaitFor("move ", 20))));
+}
+
+TEST_F(XboardSessionTest, AHopelessEngineResigns) {
+  // Black has a bare king against two queens; the rule needs three such searches in a row.
+  constexpr const char* fen = "4k3/8/8/8/8/8/QQ6/K7 b - - 0 1";
+  engine.Send("st 0.3");
+  std::string answer;
+  for (int turn = 0; turn < 4 && answer != "resign"; ++turn) {
+    for (const std::string& line :
+         {std::string("force"), std::string("setboard ") + fen, std::string("go"), "ping " + std::to_string(turn)})
+      engine.Send(line);
+    const size_t before = engine.LinesRead().size();
+    ASSERT_NE(engine.WaitFor("pong", 10), "");
+    const std::vector<std::string> lines = engine.LinesRead();
+    for (auto l = lines.begin() + static_cast<std::ptrdiff_t>(before); l != lines.end(); ++l) {
+      if (*l == "resign" || l->rfind("move ", 0) == 0) answer = *l;
+      EXPECT_EQ(l->find("I resign"), std::string::npos) << *l;
+    }
+  }
+  EXPECT_EQ(answer, "resign");
+}
+
+// The deepest iteration a search reported since line `from` of the lines read, by the depth a
+// line gives: UCI's "info depth N", xboard's first number.
+int DeepestIteration(const std::vector<std::string>& lines, size_t from, bool uci) {
+  int deepest = 0;
+  for (size_t i = from; i < lines.size(); ++i) {
+    int depth = 0;
+    if (!uci) std::istringstream(lines[i]) >> depth;
+    else if (lines[i].rfind("info depth ", 0) == 0) depth = static_cast<int>(FieldOf(lines[i], "depth"));
+    deepest = std::max(deepest, depth);
+  }
+  return deepest;
+}
+
+TEST_F(UciSessionTest, LimitStrengthAndEloChooseALevel) {
+  const std::vector<std::string> handshake = engine.LinesRead();
+  EXPECT_NE(std::find(handshake.begin(), handshake.end(), "option name UCI_LimitStrength type check default false"),
+            handshake.end());
+  EXPECT_NE(std::find(handshake.begin(), handshake.end(),
+                      "option name UCI_Elo type spin default " + std::to_string(StrongestElo()) + " min " +
+                          std::to_string(WeakestElo()) + " max " + std::to_string(StrongestElo())),
+            handshake.end());
+  // The level's depth is the deepest iteration reported: UCI_Elo chooses the nearest level, and
+  // only while UCI_LimitStrength is on.
+  struct {
+    const char* Limit;
+    int32_t Elo;
+    int Deepest;
+  } cases[] = {{"true", 1050, FindStrengthLevel(1000)->Depth},
+               {"true", 1600, FindStrengthLevel(1600)->Depth},
+               {"false", 1000, 6},
+               {"true", 99999, FindStrengthLevel(StrongestElo())->Depth}};
+  SetFen("rnbqkbnr/ppppppp1/8/7p/7P/8/PPPPPPP1/RNBQKBNR w KQkq - 0 2");
+  for (const auto& c : cases) {
+    engine.Send(std::string("setoption name UCI_LimitStrength value ") + c.Limit);
+    engine.Send("setoption name UCI_Elo value " + std::to_string(c.Elo));
+    engine.Send("position startpos moves h2h4 h7h5");
+    const size_t from = engine.LinesRead().size();
+    engine.Send("go depth 6");
+    EXPECT_TRUE(IsLegal(MoveOf(engine.WaitFor("bestmove "))));
+    EXPECT_EQ(DeepestIteration(engine.LinesRead(), from, true), c.Deepest) << c.Limit << " " << c.Elo;
+  }
+}
+
+TEST_F(XboardSessionTest, StrengthOptionAndHint) {
+  const std::vector<std::string> lines = engine.LinesAfter(200);
+  std::string offered;
+  for (const std::string& l : lines)
+    if (l.rfind("feature option=\"Strength ", 0) == 0) offered = l;
+  EXPECT_EQ(offered.rfind("feature option=\"Strength -combo 800 /// 1000 ///", 0), 0u) << offered;
+  EXPECT_NE(offered.find("/// *full\""), std::string::npos) << offered;
+  LeaveTheBooks();
+  engine.Send("hint");
+  const std::string hint = engine.WaitFor("Hint: ");
+  EXPECT_TRUE(IsLegal(hint.substr(6))) << hint;
+  engine.Send("option Strength=1000");
+  engine.Send("sd 6");
+  engine.Send("post");
+  const size_t from = engine.LinesRead().size();
+  engine.Send("go");
+  const std::string move = engine.WaitFor("move ");
+  EXPECT_TRUE(IsLegal(MoveOf(move))) << move;
+  EXPECT_EQ(DeepestIteration(engine.LinesRead(), from, false), FindStrengthLevel(1000)->Depth);
+  engine.Send("option Strength=1234");
+  EXPECT_EQ(engine.WaitFor("# "), "# no strength 1234");
 }
 
 TEST_F(SessionTest, ConsoleSavesTheGameAsPgn) {

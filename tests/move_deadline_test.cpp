@@ -7,6 +7,8 @@
 #include "game/timecontrol.h"
 #include "platform/platform.h"
 #include "position/history.h"
+#include "position/makemove.h"
+#include "position/movetext.h"
 #include "search/search.h"
 #include "search/stat.h"
 #include "search/transtable.h"
@@ -31,13 +33,16 @@ TEST(BudgetTest, FromTheClockKeepingTheOverhead) {
       {"ten moves to go", {100000, 0, 10}, {9997, 33323}},
       {"the last move before the control", {10000, 0, 1}, {7477, 7477}},
       {"no time left", {0, 1000, 0}, {0, 0}},
-      {"less time than the overhead", {20, 0, 0}, {0, 0}},
+      {"less time than the overhead: still a short search", {20, 0, 0}, {2, 5}},
+      {"50 ms: a depth-two search fits", {50, 0, 0}, {6, 12}},
+      {"200 ms: the usual budget", {200, 0, 0}, {5, 20}},
   };
   for (const auto& c : cases) {
     const TMoveBudget b = BudgetForClock(c.Clock, Overhead);
     EXPECT_EQ(b.SoftMs, c.Expected.SoftMs) << c.Name;
     EXPECT_EQ(b.HardMs, c.Expected.HardMs) << c.Name;
-    EXPECT_LE(b.HardMs, std::max<int64_t>(c.Clock.TimeLeftMs - Overhead, 0)) << c.Name << ": never more than the clock";
+    EXPECT_LE(b.HardMs, std::max<int64_t>(c.Clock.TimeLeftMs - Overhead, c.Clock.TimeLeftMs / 4))
+        << c.Name << ": never more than the clock";
   }
 }
 
@@ -45,6 +50,8 @@ TEST(BudgetTest, FixedTimePerMove) {
   EXPECT_EQ(BudgetForMoveTime(1000, Overhead).SoftMs, 970);
   EXPECT_EQ(BudgetForMoveTime(1000, Overhead).HardMs, 970);
   EXPECT_EQ(BudgetForMoveTime(10, Overhead).HardMs, 1) << "the quickest move, never an unlimited one";
+  EXPECT_TRUE(BudgetForMoveTime(1000, Overhead).Fixed);
+  EXPECT_FALSE(BudgetForClock({1000, 0, 0}, Overhead).Fixed);
 }
 
 class DeadlineTest : public EngineTest {
@@ -91,6 +98,13 @@ TEST_F(DeadlineTest, NoIterationStartsThatIsUnlikelyToFinish) {
   EXPECT_FALSE(IterationAffordable(51, 7));
   EXPECT_TRUE(IterationAffordable(399, 1));
   EXPECT_FALSE(IterationAffordable(400, 1));
+}
+
+TEST_F(DeadlineTest, AFixedTimePerMoveStartsIterationsUntilItsEnd) {
+  const TMoveBudget budget = BudgetForMoveTime(1030, Overhead);
+  BeginProtocolSearch(&budget, 0);
+  EXPECT_TRUE(IterationAffordable(999, 7));
+  EXPECT_FALSE(IterationAffordable(1000, 7));
 }
 
 TEST_F(DeadlineTest, PonderRunsUntimedUntilTheBudgetStarts) {
@@ -161,6 +175,32 @@ TEST_F(DeadlineSearchTest, AnUntimedProtocolSearchVisitsTheSameNodes) {
   EXPECT_EQ(Stat->Nodes, plain);
   EXPECT_EQ(RootBestMove.From, plainMove.From);
   EXPECT_EQ(RootBestMove.To, plainMove.To);
+}
+
+TEST_F(DeadlineSearchTest, NodeLimitEndsTheSearchAfterItsFirstIteration) {
+  BeginProtocolSearch(nullptr, 0);
+  MoveDeadline.NodeLimit = 20000;
+  Searcher->Think(TimedDepthLimit);
+  EXPECT_TRUE(MoveDeadline.Stopped);
+  // The search looks at its counts before each root move and every 1024 quiescence nodes.
+  EXPECT_LE(Stat->Nodes, 20000 + 5000);
+  EXPECT_GT(Searcher->Depth, 1);
+  EXPECT_TRUE(IsLegalMove(RootBestMove));
+}
+
+TEST_F(DeadlineSearchTest, RootMovesChosenAreTheOnlyOnesSearched) {
+  TMove a3, h3;
+  TextToMove("a2a3", a3);
+  TextToMove("h2h3", h3);
+  BeginProtocolSearch(nullptr, 0);
+  MoveDeadline.RootMoves = {a3, h3};
+  Searcher->Think(5);
+  EXPECT_TRUE(RootBestMove.From == a3.From || RootBestMove.From == h3.From) << MoveToText(RootBestMove);
+  EXPECT_TRUE(RootMoveAllowed(RootBestMove));
+  MoveDeadline.LinesFound = {RootBestMove};
+  EXPECT_FALSE(RootMoveAllowed(RootBestMove)) << "a line already found is left out";
+  EndProtocolSearch();
+  EXPECT_TRUE(RootMoveAllowed(RootBestMove)) << "outside a protocol search every move";
 }
 
 }  // namespace

@@ -388,6 +388,40 @@ TEST_F(SearchTest, TimeUpSteps) {
   EXPECT_TRUE(SearchAborted);
 }
 
+// The host's messages come at least every 50 ms of its clock wherever the search is, also in the
+// first iterations (on a board full of queens they alone take seconds); this clock moves on 1 ms
+// at each reading, and readings come at least every 1024 nodes. The tree searched stays the same.
+TEST_F(SearchTest, TheHostsMessagesComeEveryFiftyMillisecondsOfTheSearch) {
+  struct TSteps : FakePlatform {
+    int64_t Readings = 0;
+    int64_t LastNodes = 0, LongestGap = 0;
+    int64_t NowMs() override { return ++Readings; }
+    void ProcessMessages() override {
+      ++MessageSteps;
+      LongestGap = std::max(LongestGap, Stat->Nodes - LastNodes);
+      LastNodes = Stat->Nodes;
+    }
+  } steps;
+  SetPlatform(&steps);
+  SetFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+  SdCommand("sd 4");
+  S().Think(4);
+  const int64_t nodes = Stat->Nodes;
+  const std::string line = LastPV;
+  steps.LongestGap = std::max(steps.LongestGap, nodes - steps.LastNodes);
+  ASSERT_GT(nodes, 4 * 51 * 1024) << "a search long enough to need the steps";
+  EXPECT_LE(steps.LongestGap, 51 * 1024);
+  // The same search with a clock that never moves, so with fewer message steps: the same tree.
+  SetPlatform(&platform);
+  ClearTransTable();
+  History->Clear();
+  *Searcher = TSearch();
+  S().Think(4);
+  EXPECT_LT(platform.MessageSteps, steps.MessageSteps);
+  EXPECT_EQ(Stat->Nodes, nodes);
+  EXPECT_EQ(LastPV, line);
+}
+
 TEST_F(SearchTest, TheFirstThreeIterationsAreNeverStopped) {
   EXPECT_EQ(StCommand("st 10"), "");
   bool started = false;

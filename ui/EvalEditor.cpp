@@ -7,7 +7,9 @@
 
 #include "game/messages.h"
 #include "settings/display.h"
+#include "settings/window_prefs.h"
 #include "ui/PieceGlyphs.h"
+#include "ui/Zoom.h"
 
 namespace morvanth {
 
@@ -212,8 +214,9 @@ void FitInFrame(QLabel* label) {
   label->setMinimumWidth(0);
   label->setMaximumWidth(QWIDGETSIZE_MAX);
   label->adjustSize();
-  for (const QRect& frame : Frames) {
-    int room = frame.right() - FrameMargin - label->x();
+  for (const QRect& classicFrame : Frames) {
+    const QRect frame = Zoomed(classicFrame);
+    int room = frame.right() - Zoomed(FrameMargin) - label->x();
     if (!frame.contains(label->pos()) || label->width() <= room) continue;
     label->setWordWrap(true);
     label->setFixedWidth(room);
@@ -252,7 +255,10 @@ void TEvalForm::BuildFrames() {
     label->setObjectName(glyph.Name);
     bool outline = QString("pnbrqk").contains(glyph.Glyph);
     QColor colour = outline && !chessFont ? Qt::white : Qt::black;
-    label->setPixmap(PieceGlyphPixmap(QChar(glyph.Glyph), colour, glyph.Pixels, {"Chess Merida", glyph.Pixels}));
+    // Drawn for the largest zoom, so that the glyph stays sharp when the window is scaled.
+    label->setPixmap(
+        PieceGlyphPixmap(QChar(glyph.Glyph), colour, glyph.Pixels, {"Chess Merida", glyph.Pixels}, MaxZoom / 100.0));
+    label->setScaledContents(true);
     label->setGeometry(QRect(glyph.Place, QSize(glyph.Pixels, glyph.Pixels)));
   }
 }

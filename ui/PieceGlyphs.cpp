@@ -1,6 +1,7 @@
 #include "ui/PieceGlyphs.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -131,8 +132,10 @@ void DrawPieceGlyph(QPainter& painter, const QRect& cell, QChar glyph, const QCo
   DrawSymbolGlyph(painter, cell, pieceType, colour);
 }
 
-QPixmap PieceGlyphPixmap(QChar glyph, const QColor& colour, int size, const TPieceFont& font) {
-  QPixmap pixmap(size, size);
+QPixmap PieceGlyphPixmap(QChar glyph, const QColor& colour, int size, const TPieceFont& font, double detail) {
+  const qreal density = (qApp ? qApp->devicePixelRatio() : 1.0) * detail;
+  QPixmap pixmap(QSize(size, size) * density);
+  pixmap.setDevicePixelRatio(density);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   DrawPieceGlyph(painter, QRect(0, 0, size, size), glyph, colour, font);

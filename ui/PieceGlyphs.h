@@ -34,7 +34,8 @@ QString SymbolFontFamily();
 // its inner lines and edge drawn in a contrasting colour, centred in the cell.
 void DrawPieceGlyph(QPainter& painter, const QRect& cell, QChar glyph, const QColor& colour, const TPieceFont& font);
 
-// A square picture of one glyph on a transparent ground, for buttons and labels.
-QPixmap PieceGlyphPixmap(QChar glyph, const QColor& colour, int size, const TPieceFont& font);
+// A square picture of one glyph on a transparent ground, for buttons and labels, `size` pixels
+// wide; drawn with `detail` times the screen's pixel density so that it stays sharp when scaled up.
+QPixmap PieceGlyphPixmap(QChar glyph, const QColor& colour, int size, const TPieceFont& font, double detail = 1.0);
 
 }  // namespace morvanth

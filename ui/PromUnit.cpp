@@ -1,5 +1,7 @@
 #include "ui/PromUnit.h"
 
+#include "ui/Zoom.h"
+
 namespace morvanth {
 
 TPromForm* PromForm = nullptr;
@@ -34,11 +36,13 @@ QToolButton* TPromForm::PieceButton(const char* name, int left, void (TPromForm:
 }
 
 void TPromForm::SetPieceFont(const TPieceFont& font) {
+  pieceFont = font;
   const std::pair<QToolButton*, char> glyphs[] = {{QButt, 'q'}, {RButt, 'r'}, {BButt, 'b'}, {NButt, 'n'}};
   // The chess font's outline glyphs are written in black; the symbol fallback fills a white piece.
   QColor colour = ChessFontInstalled(font.ChessFamily) ? Qt::black : Qt::white;
   for (auto [button, glyph] : glyphs) {
-    button->setIcon(PieceGlyphPixmap(QChar(glyph), colour, ButtonSize - 3, {font.ChessFamily, GlyphPixels}));
+    button->setIcon(
+        PieceGlyphPixmap(QChar(glyph), colour, Zoomed(ButtonSize - 3), {font.ChessFamily, Zoomed(GlyphPixels)}));
   }
 }
 

@@ -26,12 +26,15 @@ class TPromForm : public QWidget {
   void RButtClick();
   void BButtClick();
   void NButtClick();
-  // Redraws the button glyphs in the given chess font.
+  // Redraws the button glyphs in the given chess font, at the windows' zoom.
   void SetPieceFont(const TPieceFont& font);
+  const TPieceFont& PieceFont() const { return pieceFont; }
 
  private:
   QToolButton* PieceButton(const char* name, int left, void (TPromForm::*handler)());
   void Choose(int piece);
+
+  TPieceFont pieceFont;
 };
 
 extern TPromForm* PromForm;

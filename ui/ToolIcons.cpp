@@ -196,7 +196,7 @@ QList<QIcon> ToolButtonImages() {
   QList<QIcon> images;
   for (TDraw draw : Drawings) {
     QIcon icon;
-    for (int size : {16, 20, 24, 32, 48}) icon.addPixmap(Render(draw, size));
+    for (int size : {16, 20, 24, 25, 30, 32, 35, 40, 48, 64, 80}) icon.addPixmap(Render(draw, size));
     images.append(icon);
   }
   return images;

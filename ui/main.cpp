@@ -35,8 +35,11 @@
 #include "ui/DumpUnit.h"
 #include "ui/EvalEditor.h"
 #include "ui/GameFiles.h"
+#include "ui/PlayItems.h"
 #include "ui/PromUnit.h"
+#include "ui/ReviewCommands.h"
 #include "ui/SearchEd.h"
+#include "ui/Zoom.h"
 #include "ui/look.h"
 #include "ui/names.h"
 
@@ -46,9 +49,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int FormWidth = 591;
-constexpr int FormHeight = 593;
-constexpr int HeightWithoutAnalysis = 493;
 constexpr int SmallMessagePoints = 8;
 
 // The setting behind each colour item, in the order of the "Colors" submenu.
@@ -121,14 +121,6 @@ QPlainTextEdit* TextPane(QWidget* owner, const char* name, const QRect& place) {
   return pane;
 }
 
-// The forms' standard font, "MS Sans Serif" of 11 pixels, or the nearest installed sans serif.
-QFont StandardFont() {
-  QFont standard;
-  standard.setFamilies({"MS Sans Serif", "DejaVu Sans", "Sans Serif"});
-  standard.setPixelSize(11);
-  return standard;
-}
-
 void SetTextColour(QWidget* widget, int32_t colour) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, FromWindowsColour(colour));
@@ -145,6 +137,7 @@ TForm1::TForm1() {
   BuildComponents();
   BuildMenus();
   BuildToolBar();
+  ReviewCommands = new TReviewCommands(this, Item("Game1")->menu());
   resize(FormWidth, FormHeight);
   previousPlatform = &Platform();
   SetPlatform(this);
@@ -238,12 +231,13 @@ void TForm1::RefreshBoard() {
                            QString::fromLatin1(SquareNames[MoveHistory[Ply].To]));
   GameFiles->ShowGameTitle();
   RefreshBookEditor();
-  BoardGrid->SetLook(look);
-  BoardGrid->resize(look.BoardSize, look.BoardSize);
+  BoardGrid->SetLook(ZoomedLook(look, ZoomFactor()));
+  BoardGrid->resize(Zoomed(look.BoardSize), Zoomed(look.BoardSize));
   BoardGrid->repaint();
   ShowClockLabels();
   ApplyPaneColours();
   ShowStyleTicks();
+  PlayItems->ShowStrengthTick();
 }
 
 void TForm1::ShowStyleTicks() {
@@ -270,7 +264,7 @@ QString TForm1::PaneText(const std::string& text) { return QString::fromStdStrin
 
 void TForm1::SetInfoFontSize(int points) {
   QFont font = InfoMemo->font();
-  font.setPointSize(points);
+  font.setPointSizeF(points * ZoomFactor());
   InfoMemo->setFont(font);
 }
 
@@ -342,18 +336,21 @@ void TForm1::PlaceClockLabels() {
     QLabel* label = this->*entry.Label;
     label->adjustSize();
     const QFrame* column = this->*entry.Column;
-    const int inset = column->frameWidth() + ClockMargin;
+    const QPoint place = Zoomed(entry.Place);
+    const int inset = column->frameWidth() + Zoomed(ClockMargin);
     const int left = column->x() + inset;
     const int right = column->x() + column->width() - inset;  // first pixel past the free room
-    int x = std::min(entry.Place.x(), right - label->width());
+    int x = std::min(place.x(), right - label->width());
     if (x < left) x = column->x() + (column->width() - label->width()) / 2;
-    label->move(x, entry.Place.y());
+    label->move(x, place.y());
   }
 }
 
 void TForm1::Timer1Timer() {
   ClockTick();
   ShowClockLabels();
+  // The engine can be stopped without a redraw (a "stop" typed or sent): the title's mark follows.
+  GameFiles->ShowGameTitle();
 }
 
 int TForm1::ChoosePromotion() {
@@ -368,7 +365,10 @@ int TForm1::ChoosePromotion() {
 
 bool TForm1::GameBusy() const { return Thinking; }
 
-void TForm1::UserMove(const QString& moveText) { morvanth::UserMove(moveText.toStdString()); }
+void TForm1::UserMove(const QString& moveText) {
+  morvanth::UserMove(moveText.toStdString());
+  PlayItems->EndMoveNow();
+}
 
 void TForm1::RunCommand(const std::string& text) {
   ExecuteCommand(text);
@@ -406,8 +406,14 @@ void TForm1::New1Click() {
   if (BookEditorOpen()) StopFlag = true;
 }
 
-void TForm1::Deactivate1Click() { Deactivate(); }
-void TForm1::hink1Click() { ThinkNow(); }
+void TForm1::Deactivate1Click() {
+  Deactivate();
+  GameFiles->ShowGameTitle();
+}
+void TForm1::hink1Click() {
+  ThinkNow();
+  PlayItems->EndMoveNow();
+}
 void TForm1::BackAllButtClick() { StepBackAll(); }
 void TForm1::BackButtClick() { StepBack(); }
 void TForm1::FwdButtClick() { StepForward(); }
@@ -470,7 +476,7 @@ void TForm1::AnalyzeButtClick() {
   bool show = !AnMemo->isVisible();
   AnMemo->setVisible(show);
   InfoMemo->setVisible(show);
-  resize(width(), show ? FormHeight : HeightWithoutAnalysis);
+  resize(width(), Zoomed(show ? FormHeight : HeightWithoutAnalysis));
 }
 
 void TForm1::ColourItemClick(int item) {
@@ -507,6 +513,7 @@ void TForm1::BookEditor1Click() {
   }
   item->setChecked(true);
   RunCommand("stop");
+  GameFiles->ShowGameTitle();
   BookEditor->show();
 }
 

@@ -18,6 +18,10 @@ class QActionGroup;
 namespace morvanth {
 
 class TGameFiles;
+class TPlayItems;
+class TReviewCommands;
+class TWindowItems;
+class TZoom;
 
 // The main window: board, clocks, game record, analysis and messages, the menu tree and the tool
 // bar. It is the core's platform while it lives: the search calls back into it for the message
@@ -53,6 +57,19 @@ class TForm1 : public QMainWindow, public TPlatform {
   QList<QIcon> ImageList1;
   // The game files and clipboard items at the end of the "Game" menu.
   TGameFiles* GameFiles;
+  // Hint, "Move now", resigning, draw offers and the strength levels.
+  TPlayItems* PlayItems;
+  // The game review, its graph and the record pane's moves, at the very end of the "Game" menu.
+  TReviewCommands* ReviewCommands = nullptr;
+  // The "Zoom" submenu and the factor all windows are drawn at.
+  TZoom* Zoom = nullptr;
+  // The window's own items at the ends of the "Game" and "Viev" menus.
+  TWindowItems* WindowItems = nullptr;
+
+  // The classic size of the window, and its height while the analysis is hidden.
+  static constexpr int FormWidth = 591;
+  static constexpr int FormHeight = 593;
+  static constexpr int HeightWithoutAnalysis = 493;
 
   // A menu item or tool button (its QAction) by its component name, such as "Invert1" or
   // "NewGameButt"; null for an unknown name.

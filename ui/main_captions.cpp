@@ -1,6 +1,8 @@
 // The main window's two caption sets, applied in table order.
 #include <QAction>
 
+#include "ui/ReviewCommands.h"
+#include "ui/WindowItems.h"
 #include "ui/main.h"
 
 namespace morvanth {
@@ -66,6 +68,7 @@ const TCaptionRow CaptionRows[] = {
     {"Smart1", I, "Sprytny", "Smart"},
     {"Objective1", I, "Obiektywny", "Objective"},
     {"Pessimist1", I, "Pesymista", "Pessimist"},
+    {"Tuned1", I, "Dostrojony", "Tuned"},
     {"Lauouts1", I, "Grafika", "Layouts"},
     {"Yellowwater1", I, "Złota woda", "Yellow water"},
     {"Glacier1", I, "Lodowiec", "Glacier"},
@@ -94,6 +97,12 @@ const TCaptionRow CaptionRows[] = {
     {"PastePosition1", I, "Wklej pozycję (FEN)", "Paste position (FEN)"},
     {"CopyGame1", I, "Kopiuj partię (PGN)", "Copy game (PGN)"},
     {"PasteGame1", I, "Wklej partię (PGN)", "Paste game (PGN)"},
+    {"Hint1", I, "Podpowiedź", "Hint"},
+    {"MoveNow1", I, "Graj teraz", "Move now"},
+    {"Resign1", I, "Poddaj partię", "Resign"},
+    {"OfferDraw1", I, "Zaproponuj remis", "Offer draw"},
+    {"Strength1", I, "Siła gry", "Strength"},
+    {"FullStrength1", I, "Pełna siła", "Full strength"},
 };
 
 }  // namespace
@@ -114,8 +123,10 @@ void TForm1::SetCaptions(bool polish) {
       item->setText(QString::fromUtf8(text));
     }
   }
+  WindowItems->SetCaptions(polish);
   PlaceClockLabels();
   SetMessageTexts(polish);
+  if (ReviewCommands) ReviewCommands->SetCaptions(polish);
 }
 
 void TForm1::SetPolishCaptions() { SetCaptions(true); }

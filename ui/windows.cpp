@@ -7,6 +7,7 @@
 #include "ui/EvalEditor.h"
 #include "ui/PromUnit.h"
 #include "ui/SearchEd.h"
+#include "ui/WindowItems.h"
 #include "ui/main.h"
 #include "ui/names.h"
 
@@ -25,6 +26,7 @@ void CreateWindows() {
     TreeDumpOn = false;
     TreeMemo.clear();
   };
+  Form1->WindowItems->Apply();
   Form1->show();
 }
 

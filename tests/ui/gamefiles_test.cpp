@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "game/game_tags.h"
 #include "game/gameflow.h"
 #include "game/messages.h"
 #include "game/pgn.h"
@@ -252,10 +253,13 @@ class GameFilesTest : public QObject {
     QTest::mouseClick(board, Qt::LeftButton, {}, e2);
     QCOMPARE(board->SelectedSquare(), QString("e2"));
     QCOMPARE(FrameColour("e2"), board->Look().BlackPieces);  // e2 is light
-    // A press on a square the pawn cannot reach takes the frame away at once.
+    // A press on a square the pawn cannot reach takes the selection away at once; the pawn's
+    // square flashes shortly as the try is refused, then shows plain again.
     QTest::mousePress(board, Qt::LeftButton, {}, BoardSquarePoint("e5"));
     QCOMPARE(board->SelectedSquare(), QString());
-    QCOMPARE(FrameColour("e2"), board->Look().LightSquares);
+    QCOMPARE(board->RefusedSquare(), QString("e2"));
+    QVERIFY(FrameColour("e2") != board->Look().BlackPieces);
+    QTRY_COMPARE(FrameColour("e2"), board->Look().LightSquares);
     QTest::mouseRelease(board, Qt::LeftButton, {}, BoardSquarePoint("e5"));
     QVERIFY(!board->ClickPending());
     QCOMPARE(Ply, 0);
@@ -267,12 +271,20 @@ class GameFilesTest : public QObject {
   }
 
   void titleNamesThePlayersOnceNamed() {
+    StopFlag = false;
+    Form1->RefreshBoard();
     QCOMPARE(Form1->windowTitle(), QString("Morvanth 1.03"));
     PlayerName = "Ann";
     Form1->RefreshBoard();
     ProgramColour = Black;
     Form1->RefreshBoard();
-    QCOMPARE(Form1->windowTitle(), QString("Morvanth 1.03 \u2013 Ann \u2013 Morvanth 1.03"));
+    // The engine's name is the program's: it is not written twice.
+    QCOMPARE(Form1->windowTitle(), QString("Ann \u2013 Morvanth 1.03"));
+    GameTags.White = "Bo";
+    GameTags.Black = "Cy";
+    Form1->RefreshBoard();
+    QCOMPARE(Form1->windowTitle(), QString("Morvanth 1.03 \u2013 Bo \u2013 Cy"));
+    GameTags = TGameTags();
     PlayerName = "";  // an empty name is no name
     Form1->RefreshBoard();
     QCOMPARE(Form1->windowTitle(), QString("Morvanth 1.03"));

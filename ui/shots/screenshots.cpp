@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -16,14 +17,18 @@
 #include "book/book_marks.h"
 #include "game/messages.h"
 #include "game/pgn_load.h"
+#include "position/fen.h"
 #include "position/movegen.h"
 #include "position/movetext.h"
+#include "ui/BoardEditor.h"
 #include "ui/BookUnit.h"
 #include "ui/DebugWindow.h"
 #include "ui/DumpUnit.h"
 #include "ui/EvalEditor.h"
+#include "ui/EvalGraph.h"
 #include "ui/GameChooser.h"
 #include "ui/PromUnit.h"
+#include "ui/ReviewCommands.h"
 #include "ui/SearchEd.h"
 #include "ui/main.h"
 #include "ui/names.h"
@@ -34,11 +39,13 @@ using namespace morvanth;
 namespace {
 
 QString outputFolder;
+// The zoom the pictures are taken at, in their names ("" at 100 %).
+QString zoomSuffix;
 
 void Save(QWidget* widget, const QString& name) {
   widget->repaint();
   QApplication::processEvents();
-  QString file = QDir(outputFolder).filePath(name + ".png");
+  QString file = QDir(outputFolder).filePath(name + zoomSuffix + ".png");
   widget->grab().save(file);
   std::printf("%s\n", qPrintable(file));
 }
@@ -118,6 +125,21 @@ void AnswerFileDialog(const QString& name) {
   });
 }
 
+// A pawn dragged half a square on, then dropped on a square it cannot reach: the marks, the
+// piece at the pointer, and the flash of the refusal.
+void SaveDrag(const QString& language) {
+  TBoardView* board = Form1->BoardGrid;
+  const QPoint from = board->SquareRect("d2").center();
+  QTest::mousePress(board, Qt::LeftButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(board->Look().SquareSize / 2, -board->Look().SquareSize)),
+                   board->mapToGlobal(QPointF(from)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(board, &move);
+  Save(Form1, "main-drag-" + language);
+  QTest::mouseRelease(board, Qt::LeftButton, {}, board->SquareRect("d6").center());
+  Save(Form1, "main-refused-" + language);
+  QTest::qWait(500);
+}
+
 // The game files' dialogs: the file dialog, the chooser of a file of several games and the
 // message on an illegal move; and the board with a piece selected for a two-click move.
 void SaveGameFileWindows(const QString& language) {
@@ -140,6 +162,18 @@ void SaveGameFileWindows(const QString& language) {
   Save(Form1, "main-selected-" + language);
   QTest::mousePress(Form1->BoardGrid, Qt::LeftButton, {}, Form1->BoardGrid->CellRect(7, 7).center());
   QTest::mouseRelease(Form1->BoardGrid, Qt::LeftButton, {}, Form1->BoardGrid->CellRect(7, 7).center());
+  SaveDrag(language);
+}
+
+// "Set up position" on the game's position, and refusing a pawn on the first rank.
+void SaveBoardEditor(const QString& language) {
+  TBoardEditor editor(Form1);
+  editor.LoadFen(QString::fromStdString(PositionToFen()));
+  editor.show();
+  Save(&editor, "BoardEditor-" + language);
+  editor.LoadFen("4k3/8/8/8/8/8/8/P3K3 w - - 0 1");
+  editor.OkButton->click();
+  Save(&editor, "BoardEditor-refused-" + language);
 }
 
 void SaveWindows(const QString& language) {
@@ -158,6 +192,34 @@ void SaveWindows(const QString& language) {
   DebugForm->hide();
   DumpForm->hide();
   SaveGameFileWindows(language);
+  SaveBoardEditor(language);
+}
+
+// The game review: a short game with blunders reviewed, the board stepped back into it, the main
+// window's record pane and the graph window in every layout, and the graph at two sizes.
+void SaveReview() {
+  Form1->Item("Deactivate1")->trigger();
+  Form1->RunCommand("new");
+  for (const char* move : {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "d8h4", "d2d3", "h4h5", "c1g5", "h5g5", "f3g5",
+                           "g8h6", "d1h5", "g7g6", "h5h6", "f8h6"})
+    Form1->RunCommand(move);
+  Form1->ReviewCommands->RunReview({0, 5});
+  TEvalGraphForm* graph = Form1->ReviewCommands->GraphForm;
+  Form1->ReviewCommands->GraphForm->Graph->PlyClicked(9);
+  for (const char* language : {"Polish1", "English1"}) {
+    Form1->Item(language)->trigger();
+    const QString suffix = QString(language) == "Polish1" ? "polish" : "english";
+    for (QAction* layout : Form1->Item("Lauouts1")->menu()->actions()) {
+      layout->trigger();
+      Save(Form1, "review-main-" + layout->objectName() + "-" + suffix);
+      Save(graph, "EvalGraph-" + layout->objectName() + "-" + suffix);
+    }
+  }
+  graph->ChancesBox->setChecked(true);
+  for (QSize size : {QSize(330, 220), QSize(1000, 520)}) {
+    graph->resize(size);
+    Save(graph, QString("EvalGraph-chances-%1x%2").arg(size.width()).arg(size.height()));
+  }
 }
 
 }  // namespace
@@ -182,16 +244,22 @@ int main(int argc, char* argv[]) {
   QTest::qWait(1500);
   FillBookForPosition();
   Form1->Item("BookEditor1")->trigger();
-  Form1->Item("Polish1")->trigger();
-  SaveWindows("polish");
-  Form1->Item("English1")->trigger();
-  SaveWindows("english");
-  Form1->Item("Invert1")->trigger();
-  Save(Form1, "main-inverted-english");
-  Form1->Item("Invert1")->trigger();
-  SaveLayouts("english");
-  Form1->Item("Polish1")->trigger();
-  SaveLayouts("polish");
+  for (const char* zoom : {"Zoom100", "Zoom150", "Zoom200"}) {
+    Form1->Item(zoom)->trigger();
+    zoomSuffix = zoom == QString("Zoom100") ? QString() : QString("-") + zoom;
+    Form1->Item("Polish1")->trigger();
+    SaveWindows("polish");
+    Form1->Item("English1")->trigger();
+    SaveWindows("english");
+    Form1->Item("Invert1")->trigger();
+    Save(Form1, "main-inverted-english");
+    Form1->Item("Invert1")->trigger();
+    SaveLayouts("english");
+    Form1->Item("Polish1")->trigger();
+    SaveLayouts("polish");
+  }
+  Form1->Item("Zoom100")->trigger();
+  SaveReview();
   DestroyWindows();
   return 0;
 }

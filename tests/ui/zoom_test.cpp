@@ -1,0 +1,181 @@
+// The main window at its classic size and zoomed: the component places, the scaled layout, the
+// fit to a large window and the zoom kept by the settings file.
+#include "ui/Zoom.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+
+#include "position/position.h"
+#include "settings/settings_file.h"
+#include "settings/window_prefs.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/EvalEditor.h"
+#include "ui/PromUnit.h"
+#include "ui/SearchEd.h"
+#include "ui/main.h"
+#include "ui/windows.h"
+
+using namespace morvanth;
+
+namespace {
+
+// The component table of the classic window: places in the client area.
+struct TComponentPlace {
+  const char* Name;
+  QRect Place;
+};
+const TComponentPlace ComponentPlaces[] = {
+    {"ToolBar1", {0, 0, 591, 29}},          {"BoardGrid", {24, 48, 353, 353}},      {"Bevel1", {392, 48, 177, 97}},
+    {"WhiteClockBevel", {400, 80, 73, 57}}, {"BlackClockBevel", {488, 80, 74, 57}}, {"GameMemo", {392, 160, 177, 241}},
+    {"AnMemo", {24, 424, 353, 105}},        {"InfoMemo", {392, 424, 177, 65}},
+};
+// The components that stand side by side; none may overlap another.
+const char* const Blocks[] = {"ToolBar1", "BoardGrid", "Bevel1", "GameMemo", "AnMemo", "InfoMemo"};
+// The names and clocks: their classic top and type size in pixels.
+struct TLabelPlace {
+  const char* Name;
+  int Top;
+  int Pixels;
+};
+const TLabelPlace LabelPlaces[] = {{"WPName", 56, 13}, {"BPName", 56, 13},     {"WTime", 88, 16},
+                                   {"BTime", 88, 16},  {"WMoveTime", 112, 16}, {"BmoveTime", 112, 16}};
+
+QWidget* Component(const char* name) { return Form1->centralWidget()->findChild<QWidget*>(name); }
+QRect Times(const QRect& rect, int factor) {
+  return QRect(rect.x() * factor, rect.y() * factor, rect.width() * factor, rect.height() * factor);
+}
+
+}  // namespace
+
+class ZoomTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TWorkingFolder> folder;
+
+  void ComponentsAt(int factor) {
+    for (const TComponentPlace& entry : ComponentPlaces) {
+      QWidget* widget = Component(entry.Name);
+      QVERIFY2(widget, entry.Name);
+      QCOMPARE(widget->geometry(), Times(entry.Place, factor));
+    }
+    for (const TLabelPlace& entry : LabelPlaces) {
+      auto* label = Form1->findChild<QLabel*>(entry.Name);
+      QCOMPARE(label->y(), entry.Top * factor);
+      QCOMPARE(label->font().pixelSize(), entry.Pixels * factor);
+    }
+    const TBoardLook& look = Form1->BoardGrid->Look();
+    QCOMPARE(look.SquareSize, 40 * factor);
+    QCOMPARE(look.LineWidth, factor);
+    QCOMPARE(QApplication::font().pixelSize(), 11 * factor);
+    QCOMPARE(Form1->ToolBar1->iconSize(), QSize(20, 20) * factor);
+  }
+
+ private slots:
+  void init() {
+    folder = std::make_unique<TWorkingFolder>();
+    WindowPrefs = TWindowPrefs();
+    CreateWindows();
+  }
+  void cleanup() {
+    DestroyWindows();
+    WindowPrefs = TWindowPrefs();
+    folder.reset();
+  }
+
+  void classicSizeIsTheComponentTable() {
+    QCOMPARE(Form1->size(), QSize(591, 593));
+    ComponentsAt(1);
+    QVERIFY(Form1->Item("Zoom100")->isChecked());
+  }
+
+  void twoHundredPercentDoublesEverythingWithoutOverlap() {
+    Form1->Item("Zoom200")->trigger();
+    QCOMPARE(Form1->size(), QSize(1182, 1186));
+    ComponentsAt(2);
+    for (const char* a : Blocks) {
+      for (const char* b : Blocks) {
+        if (a != b) QVERIFY2(!Component(a)->geometry().intersects(Component(b)->geometry()), a);
+      }
+    }
+    // The names and clocks stay inside their frames, and every clock in its own column.
+    for (const TLabelPlace& entry : LabelPlaces) {
+      auto* label = Form1->findChild<QLabel*>(entry.Name);
+      QVERIFY2(Form1->Bevel1->geometry().contains(label->geometry()), entry.Name);
+    }
+    QCOMPARE(SearchEditor->size(), QSize(188, 311) * 2);
+    // The auxiliary windows' captions grow with their type and still show whole.
+    for (QWidget* window : {static_cast<QWidget*>(EvalForm), static_cast<QWidget*>(SearchEditor)}) {
+      for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->wordWrap()) continue;
+        QVERIFY2(label->font().pixelSize() >= 22 || label->font().pointSizeF() >= 16, qPrintable(label->text()));
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+      }
+    }
+    QCOMPARE(PromForm->size(), QSize(153, 76) * 2);
+    // Back to 100 %: the classic places exactly.
+    Form1->Item("Zoom100")->trigger();
+    QCOMPARE(Form1->size(), QSize(591, 593));
+    ComponentsAt(1);
+    QCOMPARE(SearchEditor->size(), QSize(188, 311));
+  }
+
+  void pressesFollowTheScale() {
+    Form1->Item("Zoom150")->trigger();
+    Form1->Item("Deactivate1")->trigger();
+    const QRect e2 = Form1->BoardGrid->SquareRect("e2");
+    QCOMPARE(e2.width(), 60);
+    DragOnBoard("e2", "e4");
+    QCOMPARE(Ply, 1);
+  }
+
+  void fitWindowFillsALargeWindow() {
+    Form1->Item("ZoomFit1")->trigger();
+    Form1->resize(1920, 1050);
+    QVERIFY(Form1->BoardGrid->width() > 353);
+    // The whole classic window fits, its proportions kept.
+    const double factor = ZoomFactor();
+    QVERIFY(591 * factor <= 1920 && 593 * factor <= 1050);
+    QVERIFY(593 * (factor + 0.025) > 1050);
+    QCOMPARE(Form1->BoardGrid->Look().SquareSize, int(40 * factor));
+  }
+
+  void zoomIsKeptBySaveCurrentAndOldFilesMeanClassic() {
+    Form1->Item("Zoom175")->trigger();
+    Form1->Item("Savecurrent1")->trigger();
+    QFile file(SettingsFileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains(" ZOOM 175\r\n"));
+    file.close();
+    DestroyWindows();
+    WindowPrefs = TWindowPrefs();
+    CreateWindows();
+    QVERIFY(Form1->Item("Zoom175")->isChecked());
+    QCOMPARE(Form1->BoardGrid->width(), 618);
+    // A file without the key: the classic size.
+    DestroyWindows();
+    QVERIFY(QFile::remove(SettingsFileName));
+    WindowPrefs = TWindowPrefs();
+    CreateWindows();
+    QCOMPARE(Form1->size(), QSize(591, 593));
+  }
+
+  void zoomCaptionsInBothLanguages() {
+    Form1->Item("English1")->trigger();
+    QCOMPARE(Form1->Item("Zoom1")->text(), QString("Zoom"));
+    QCOMPARE(Form1->Item("ZoomFit1")->text(), QString("Fit window"));
+    Form1->Item("Polish1")->trigger();
+    QCOMPARE(Form1->Item("Zoom1")->text(), QString("Powiększenie"));
+    QCOMPARE(Form1->Item("ZoomFit1")->text(), QString("Dopasuj do okna"));
+    // The submenu follows the classic entries of "Viev".
+    const QList<QAction*> view = Form1->Item("Viev1")->menu()->actions();
+    QVERIFY(view.indexOf(Form1->Item("Zoom1")) > view.indexOf(Form1->Item("Lauouts1")));
+  }
+};
+
+QTEST_MAIN(ZoomTest)
+#include "zoom_test.moc"
