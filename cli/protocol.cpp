@@ -1,6 +1,7 @@
 #include "cli/protocol.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <ostream>
 #include <sstream>
@@ -192,7 +193,9 @@ void MakeRoomOnTheGameStacks() {
   std::vector<std::string> moves;
   for (int n = Ply - kept + 1; n <= Ply; ++n) moves.push_back(ProtocolMoveText(MoveHistory[n]));
   for (int n = 0; n < kept; ++n) TakeBack();
-  SetPositionFromFen(PositionToFen());
+  // The game's own position reads back.
+  [[maybe_unused]] const std::string refused = SetPositionFromFen(PositionToFen());
+  assert(refused.empty());
   for (const std::string& move : moves) PlayMoveText(move, false);
 }
 

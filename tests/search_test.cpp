@@ -404,7 +404,7 @@ TEST_F(SearchTest, TheHostsMessagesComeEveryFiftyMillisecondsOfTheSearch) {
   } steps;
   SetPlatform(&steps);
   SetFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
-  SdCommand("sd 4");
+  ASSERT_EQ(SdCommand("sd 4"), "");
   S().Think(4);
   const int64_t nodes = Stat->Nodes;
   const std::string line = LastPV;

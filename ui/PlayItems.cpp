@@ -7,9 +7,9 @@
 #include "game/game_result.h"
 #include "game/gameflow.h"
 #include "game/hint.h"
-#include "search/strength.h"
 #include "platform/panes.h"
 #include "position/position.h"
+#include "search/strength.h"
 #include "search/time_record.h"
 #include "ui/main.h"
 
