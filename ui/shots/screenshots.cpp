@@ -170,6 +170,18 @@ void SaveBoardEditor(const QString& language) {
   Save(&editor, "BoardEditor-refused-" + language);
 }
 
+// A hint's arrow with the engine switched off (its mark beside the clocks), a level ticked.
+void SavePlay(const QString& language) {
+  if (BookEditor->isVisible()) Form1->Item("BookEditor1")->trigger();  // the board is the game's again
+  Form1->Item("Deactivate1")->trigger();
+  Form1->Item("Strength1200")->trigger();
+  Form1->RunCommand("new");
+  for (const char* move : {"e2e4", "e7e5", "g1f3"}) Form1->RunCommand(move);
+  Form1->Item("Hint1")->trigger();
+  Save(Form1, "main-hint-" + language);
+  Form1->Item("FullStrength1")->trigger();
+}
+
 void SaveWindows(const QString& language) {
   Save(Form1, "main-" + language);
   SaveMenus(Form1, language);
@@ -187,6 +199,7 @@ void SaveWindows(const QString& language) {
   DumpForm->hide();
   SaveGameFileWindows(language);
   SaveBoardEditor(language);
+  SavePlay(language);
 }
 
 // The game review: a short game with blunders reviewed, the board stepped back into it, the main
