@@ -25,7 +25,7 @@ struct TEngineSettings {
   int32_t LimitElo = Strength != FullStrength ? Strength : StrongestElo();
 };
 
-enum class TOptionKind { Check, Spin, Combo, Button };
+enum class TOptionKind { Check, Spin, Combo, Button, File };
 
 // Which protocols offer an option.
 enum TOptionProtocols { OfferedByUci = 1, OfferedByXboard = 2, OfferedByBoth = 3 };

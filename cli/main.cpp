@@ -1,6 +1,7 @@
 // morvanth-cli: the engine as a text console, working in the current folder like the window (an
 // installed program in the user's data folder). When the first input line is "uci" or "xboard" it
-// speaks that engine protocol instead.
+// speaks that engine protocol instead. "morvanth-cli match ..." and "morvanth-cli tune ..." play
+// matches between settings files and tune settings.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/commands.h"
 #include "game/engine.h"
 #include "game/messages.h"
+#include "lab/lab_command.h"
 #include "platform/working_folder.h"
 
 namespace {
@@ -46,8 +48,10 @@ void RunConsole(morvanth::TInputLines& input, std::string line) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  std::error_code ignored;
+  const fs::path startFolder = fs::current_path(ignored);
   const morvanth::TWorkingFolder folder = morvanth::EnterWorkingFolder();
   if (!folder.Problem.empty()) std::cerr << "morvanth-cli: " << folder.Problem << "\n";
   if (folder.Folder.empty()) return 1;
@@ -57,6 +61,11 @@ int main() {
     return 1;
   }
   morvanth::StartEngine();
+  if (argc > 1 && morvanth::IsLabCommand(argv[1])) {
+    const int status = morvanth::RunLabCommand({argv + 1, argv + argc}, startFolder, std::cout, std::cerr);
+    morvanth::StopEngine();
+    return status;
+  }
   morvanth::TInputLines input;
   std::string first;
   if (input.ReadLine(first)) {

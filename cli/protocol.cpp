@@ -45,7 +45,7 @@ std::vector<TMove> LegalMovesOf(const std::vector<std::string>& texts) {
 }
 
 // Plies kept when the game is set up again from an earlier ply: all that the fifty-move rule
-// counts, which covers every repetition.
+// counts, which covers every repetition, and as many for taking moves back.
 constexpr int KeptPlies = 100;
 
 }  // namespace
@@ -187,7 +187,7 @@ bool PlayProtocolMove(const std::string& text) {
 
 void MakeRoomOnTheGameStacks() {
   if (Ply < MaxGamePly()) return;
-  const int kept = std::min({Ply, int{Position.HalfmoveClock}, KeptPlies});
+  const int kept = std::min(Ply, KeptPlies);
   std::vector<std::string> moves;
   for (int n = Ply - kept + 1; n <= Ply; ++n) moves.push_back(ProtocolMoveText(MoveHistory[n]));
   for (int n = 0; n < kept; ++n) TakeBack();

@@ -19,6 +19,7 @@ inline constexpr TPlayingStyle PlayingStyles[] = {
     {"Objective", "style/objective.ini", "objective"},
     {"Pessimist", "style/pessimist.ini", nullptr},
     {"Smart", "style/smart.ini", "smart"},
+    {"Tuned", "style/tuned.ini", "tuned"},
 };
 
 // A board layout: a settings-format file of the `graf` folder with colours and a background

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gameflow.h"
 #include "game/search_line.h"
 #include "position/fen.h"
 #include "position/makemove.h"
@@ -448,6 +449,23 @@ TEST_F(UciSessionTest, HashResizeAndClear) {
   EXPECT_TRUE(IsLegal(MoveOf(engine.WaitFor("bestmove "))));
 }
 
+TEST_F(UciSessionTest, SettingsFileOptionAppliesAFileOnTopOfTheSettings) {
+  std::ofstream(folder.File("side.ini")) << " AGGRESSION 77\r\n CAUTION 66\r\n";
+  engine.Send("setoption name SettingsFile value side.ini");
+  engine.Send("setoption name SettingsFile value missing.ini");
+  EXPECT_NE(engine.WaitFor("info string "), "");
+  engine.Send("uci");
+  ASSERT_NE(engine.WaitFor("uciok"), "");
+  auto has = [&](const std::string& text) {
+    for (const std::string& l : engine.LinesRead())
+      if (l == text) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("option name SettingsFile type string default <empty>"));
+  EXPECT_TRUE(has("option name Aggression type spin default 77 min 50 max 250"));
+  EXPECT_TRUE(has("option name Caution type spin default 66 min 50 max 250"));
+}
+
 // The moves of the "pv" of an info line.
 std::vector<std::string> PvOf(const std::string& line) {
   std::istringstream words(line);
@@ -605,6 +623,22 @@ TEST_F(UciSessionTest, AMoveListLongerThanTheGameStacksIsAnsweredForItsEnd) {
   engine.Send("position startpos moves " + moves + " g7g6 h5g6");
   engine.Send("go depth 5");
   EXPECT_EQ(MoveOf(engine.WaitFor("bestmove ")), "h7g6") << "the queen is taken";
+}
+
+TEST_F(UciSessionTest, AGameThatFillsTheStacksStaysWherePositionSetIt) {
+  // Exactly as many plies as the game may hold: the turn itself must make room.
+  const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
+  std::string moves;
+  for (int ply = 0; ply < MaxGamePly(); ++ply) {
+    moves += std::string(" ") + shuffle[ply % 4];
+    ASSERT_TRUE(IsLegal(shuffle[ply % 4], true));
+  }
+  engine.Send("position startpos moves" + moves);
+  for (int turn = 0; turn < 2; ++turn) {
+    engine.Send("go depth 3");
+    const std::string best = engine.WaitFor("bestmove ");
+    EXPECT_TRUE(IsLegal(MoveOf(best))) << "turn " << turn << ": " << best;
+  }
 }
 
 TEST_F(UciSessionTest, MultiPvShowsThatManyDistinctLines) {

@@ -68,6 +68,7 @@ const TCaptionRow CaptionRows[] = {
     {"Smart1", I, "Sprytny", "Smart"},
     {"Objective1", I, "Obiektywny", "Objective"},
     {"Pessimist1", I, "Pesymista", "Pessimist"},
+    {"Tuned1", I, "Dostrojony", "Tuned"},
     {"Lauouts1", I, "Grafika", "Layouts"},
     {"Yellowwater1", I, "Złota woda", "Yellow water"},
     {"Glacier1", I, "Lodowiec", "Glacier"},

@@ -87,6 +87,7 @@ const TNamedItem PlayingStyleItems[] = {
     {"Objective1", "Objective"},
     {"Pessimist1", "Pessimist"},
     {"Smart1", "Smart"},
+    {"Tuned1", "Tuned"},
 };
 
 // Tool buttons left to right; a null name is a separator.

@@ -205,6 +205,7 @@ void SaveWindows(const QString& language) {
 // The game review: a short game with blunders reviewed, the board stepped back into it, the main
 // window's record pane and the graph window in every layout, and the graph at two sizes.
 void SaveReview() {
+  zoomSuffix = QString();
   Form1->Item("Deactivate1")->trigger();
   Form1->RunCommand("new");
   for (const char* move : {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "d8h4", "d2d3", "h4h5", "c1g5", "h5g5", "f3g5",
@@ -222,6 +223,11 @@ void SaveReview() {
       Save(graph, "EvalGraph-" + layout->objectName() + "-" + suffix);
     }
   }
+  // The engine's lines in short algebraic notation.
+  Form1->Item("AnalysisSan1")->trigger();
+  Form1->RunCommand("sd 5");
+  Form1->Item("hink1")->trigger();
+  Save(Form1, "analysis-san-english");
   graph->ChancesBox->setChecked(true);
   for (QSize size : {QSize(330, 220), QSize(1000, 520)}) {
     graph->resize(size);
