@@ -189,6 +189,17 @@ void TForm1::BuildComponents() {
   for (QLabel* clock : {WTime, BTime, WMoveTime, BmoveTime}) clock->setText("00:00");
   PlaceClockLabels();
 
+  // In the gap between the clocks' frame and the game pane.
+  EngineOffMark = new QLabel(client);
+  EngineOffMark->setObjectName("EngineOffMark");
+  EngineOffMark->setGeometry(392, 146, 177, 13);
+  EngineOffMark->setAlignment(Qt::AlignCenter);
+  EngineOffMark->setAttribute(Qt::WA_TranslucentBackground);
+  QFont markFont = EngineOffMark->font();
+  markFont.setBold(true);
+  EngineOffMark->setFont(markFont);
+  EngineOffMark->hide();
+
   GameMemo = TextPane(client, "GameMemo", QRect(392, 160, 177, 241));
   AnMemo = TextPane(client, "AnMemo", QRect(24, 424, 353, 105));
   InfoMemo = TextPane(client, "InfoMemo", QRect(392, 424, 177, 65));
@@ -229,7 +240,7 @@ void TForm1::RefreshBoard() {
   if (Ply > 0)
     BoardGrid->SetLastMove(QString::fromLatin1(SquareNames[MoveHistory[Ply].From]),
                            QString::fromLatin1(SquareNames[MoveHistory[Ply].To]));
-  GameFiles->ShowGameTitle();
+  ShowEngineState();
   RefreshBookEditor();
   BoardGrid->SetLook(ZoomedLook(look, ZoomFactor()));
   BoardGrid->resize(Zoomed(look.BoardSize), Zoomed(look.BoardSize));
@@ -346,11 +357,18 @@ void TForm1::PlaceClockLabels() {
   }
 }
 
+void TForm1::ShowEngineState() {
+  GameFiles->ShowGameTitle();
+  EngineOffMark->setText(QString::fromStdString(Messages.EngineOff));
+  SetTextColour(EngineOffMark, Display.DarkFontColor);
+  EngineOffMark->setVisible(StopFlag);
+}
+
 void TForm1::Timer1Timer() {
   ClockTick();
   ShowClockLabels();
-  // The engine can be stopped without a redraw (a "stop" typed or sent): the title's mark follows.
-  GameFiles->ShowGameTitle();
+  // The engine can be stopped without a redraw (a "stop" typed or sent): the marks follow.
+  ShowEngineState();
 }
 
 int TForm1::ChoosePromotion() {
@@ -408,7 +426,7 @@ void TForm1::New1Click() {
 
 void TForm1::Deactivate1Click() {
   Deactivate();
-  GameFiles->ShowGameTitle();
+  ShowEngineState();
 }
 void TForm1::hink1Click() {
   ThinkNow();
@@ -513,7 +531,7 @@ void TForm1::BookEditor1Click() {
   }
   item->setChecked(true);
   RunCommand("stop");
-  GameFiles->ShowGameTitle();
+  ShowEngineState();
   BookEditor->show();
 }
 

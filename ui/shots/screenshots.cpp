@@ -176,6 +176,18 @@ void SaveBoardEditor(const QString& language) {
   Save(&editor, "BoardEditor-refused-" + language);
 }
 
+// A hint's arrow with the engine switched off (its mark beside the clocks), a level ticked.
+void SavePlay(const QString& language) {
+  if (BookEditor->isVisible()) Form1->Item("BookEditor1")->trigger();  // the board is the game's again
+  Form1->Item("Deactivate1")->trigger();
+  Form1->Item("Strength1200")->trigger();
+  Form1->RunCommand("new");
+  for (const char* move : {"e2e4", "e7e5", "g1f3"}) Form1->RunCommand(move);
+  Form1->Item("Hint1")->trigger();
+  Save(Form1, "main-hint-" + language);
+  Form1->Item("FullStrength1")->trigger();
+}
+
 void SaveWindows(const QString& language) {
   Save(Form1, "main-" + language);
   SaveMenus(Form1, language);
@@ -193,11 +205,13 @@ void SaveWindows(const QString& language) {
   DumpForm->hide();
   SaveGameFileWindows(language);
   SaveBoardEditor(language);
+  SavePlay(language);
 }
 
 // The game review: a short game with blunders reviewed, the board stepped back into it, the main
 // window's record pane and the graph window in every layout, and the graph at two sizes.
 void SaveReview() {
+  zoomSuffix = QString();
   Form1->Item("Deactivate1")->trigger();
   Form1->RunCommand("new");
   for (const char* move : {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "d8h4", "d2d3", "h4h5", "c1g5", "h5g5", "f3g5",
@@ -215,6 +229,11 @@ void SaveReview() {
       Save(graph, "EvalGraph-" + layout->objectName() + "-" + suffix);
     }
   }
+  // The engine's lines in short algebraic notation.
+  Form1->Item("AnalysisSan1")->trigger();
+  Form1->RunCommand("sd 5");
+  Form1->Item("hink1")->trigger();
+  Save(Form1, "analysis-san-english");
   graph->ChancesBox->setChecked(true);
   for (QSize size : {QSize(330, 220), QSize(1000, 520)}) {
     graph->resize(size);
