@@ -37,6 +37,7 @@
 #include "ui/PromUnit.h"
 #include "ui/ReviewCommands.h"
 #include "ui/SearchEd.h"
+#include "ui/UnsavedWork.h"
 #include "ui/Zoom.h"
 #include "ui/look.h"
 #include "ui/names.h"
@@ -442,6 +443,7 @@ void TForm1::LayoutItemClick(QAction* item) {
 }
 
 void TForm1::BookStyleItemClick(QAction* item) {
+  if (!SettleUnsavedBookWork(this)) return ShowStyleTicks();
   if (const TBookStyle* style = FindBookStyle(item->property(StyleNameProperty).toString().toStdString())) {
     SetBookStyle(*style);
   }
@@ -457,6 +459,8 @@ void TForm1::PlayingStyleItemClick(QAction* item) {
 }
 
 void TForm1::Quit1Click() {
+  if (!SettleUnsavedBookWork(this)) return;
+  unsavedWorkSettled_ = true;
   TimingItemClick(Item("N1sec1"), "st 1");
   QApplication::quit();
 }
@@ -542,6 +546,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (!unsavedWorkSettled_ && !SettleUnsavedBookWork(this)) return event->ignore();
+  unsavedWorkSettled_ = true;
   FormClose();
   event->accept();
   QApplication::quit();
