@@ -7,6 +7,7 @@
 #include "eval/weights.h"
 #include "platform/textnumbers.h"
 #include "search/transtable.h"
+#include "settings/settings_file.h"
 #include "settings/styles.h"
 
 namespace morvanth {
@@ -57,6 +58,21 @@ TEngineOption Spin(const std::string& name, int protocols, int32_t min, int32_t 
   return {name, TOptionKind::Spin, protocols, min, max, std::move(value), {}, std::move(set)};
 }
 
+// A check option that sets `field`; `then` applies the change (the empty text, or why it failed).
+TEngineOption Check(const std::string& name, int protocols, bool* field, std::function<std::string()> then = {}) {
+  return {name,
+          TOptionKind::Check,
+          protocols,
+          0,
+          0,
+          [field] { return CheckText(*field); },
+          {},
+          [field, then](const std::string& value) {
+            *field = CheckValue(value);
+            return then ? then() : std::string();
+          }};
+}
+
 std::vector<std::string> PlayingStyleChoices() {
   std::vector<std::string> choices{NoPlayingStyle};
   for (const TPlayingStyle& s : PlayingStyles) choices.push_back(Lower(s.Name));
@@ -66,6 +82,20 @@ std::vector<std::string> PlayingStyleChoices() {
 std::vector<std::string> BookStyleChoices() {
   std::vector<std::string> choices;
   for (const TBookStyle& s : BookStyles) choices.push_back(s.Name);
+  return choices;
+}
+
+// The level nearest UCI_Elo while UCI_LimitStrength is on, full strength otherwise.
+std::string ApplyStrengthLimit(const TEngineSettings& settings) {
+  const TStrengthLevel* level = settings.LimitStrength ? NearestStrengthLevel(settings.LimitElo) : nullptr;
+  Strength = level ? level->Elo : FullStrength;
+  return "";
+}
+
+std::vector<std::string> StrengthChoices() {
+  std::vector<std::string> choices;
+  for (const TStrengthLevel& level : StrengthLevels()) choices.push_back(std::to_string(level.Elo));
+  choices.push_back(StrengthText(FullStrength));
   return choices;
 }
 
@@ -80,17 +110,7 @@ bool SameName(const std::string& a, const std::string& b) {
 std::vector<TEngineOption> EngineOptions(TEngineSettings& settings) {
   TEngineSettings* s = &settings;
   std::vector<TEngineOption> options;
-  options.push_back({"OwnBook",
-                     TOptionKind::Check,
-                     OfferedByBoth,
-                     0,
-                     0,
-                     [s] { return CheckText(s->OwnBook); },
-                     {},
-                     [s](const std::string& value) {
-                       s->OwnBook = CheckValue(value);
-                       return ApplyBookChoice(*s);
-                     }});
+  options.push_back(Check("OwnBook", OfferedByBoth, &s->OwnBook, [s] { return ApplyBookChoice(*s); }));
   for (const TPersonalityOption& o : PersonalityOptions) {
     int32_t* weight = o.Value;
     options.push_back(Spin(
@@ -119,33 +139,37 @@ std::vector<TEngineOption> EngineOptions(TEngineSettings& settings) {
                        ClearTransTable();
                        return std::string();
                      }});
-  options.push_back({"Ponder",
-                     TOptionKind::Check,
-                     OfferedByUci,
-                     0,
-                     0,
-                     [s] { return CheckText(s->Ponder); },
-                     {},
-                     [s](const std::string& value) {
-                       s->Ponder = CheckValue(value);
-                       return std::string();
-                     }});
+  options.push_back(Check("Ponder", OfferedByUci, &s->Ponder));
   options.push_back(Spin(
       "Move Overhead", OfferedByBoth, 0, MoveOverheadMax, [s] { return std::to_string(s->MoveOverheadMs); },
       [s](const std::string& value) { return SetNumber(s->MoveOverheadMs, value, 0, MoveOverheadMax); }));
   options.push_back(Spin(
       "MultiPV", OfferedByBoth, 1, MaxLines, [s] { return std::to_string(s->Lines); },
       [s](const std::string& value) { return SetNumber(s->Lines, value, 1, MaxLines); }));
-  options.push_back({"UCI_AnalyseMode",
-                     TOptionKind::Check,
-                     OfferedByUci,
+  options.push_back(Check("UCI_AnalyseMode", OfferedByUci, &s->AnalyseMode));
+  options.push_back(
+      Check("UCI_LimitStrength", OfferedByUci, &s->LimitStrength, [s] { return ApplyStrengthLimit(*s); }));
+  options.push_back(Spin(
+      "UCI_Elo", OfferedByUci, WeakestElo(), StrongestElo(), [s] { return std::to_string(s->LimitElo); },
+      [s](const std::string& value) {
+        const std::string error = SetNumber(s->LimitElo, value, WeakestElo(), StrongestElo());
+        return error.empty() ? ApplyStrengthLimit(*s) : error;
+      }));
+  // xboard's interfaces have no strength of their own: the levels by name.
+  options.push_back(
+      {"Strength", TOptionKind::Combo, OfferedByXboard, 0, 0, [] { return StrengthText(Strength); }, StrengthChoices(),
+       [](const std::string& value) { return SetStrengthText(value) ? std::string() : "no strength " + value; }});
+  // A settings-format file on top of the settings in force, so that a match manager can give
+  // each side its own settings.
+  options.push_back({"SettingsFile",
+                     TOptionKind::File,
+                     OfferedByBoth,
                      0,
                      0,
-                     [s] { return CheckText(s->AnalyseMode); },
+                     [] { return std::string(); },
                      {},
-                     [s](const std::string& value) {
-                       s->AnalyseMode = CheckValue(value);
-                       return std::string();
+                     [](const std::string& value) {
+                       return value.empty() || value == "<empty>" ? std::string() : ReadSettingsFile(value);
                      }});
   return options;
 }
@@ -167,6 +191,7 @@ std::string UciOptionLine(const TEngineOption& o) {
       line += "combo default " + o.Value();
       for (const std::string& c : o.Choices) line += " var " + c;
       return line;
+    case TOptionKind::File: return line + "string default " + (o.Value().empty() ? "<empty>" : o.Value());
   }
   return line;
 }
@@ -176,6 +201,7 @@ std::string XboardOptionLine(const TEngineOption& o) {
   switch (o.Kind) {
     case TOptionKind::Check: line += std::string(" -check ") + (o.Value() == "true" ? "1" : "0"); break;
     case TOptionKind::Button: line += " -button"; break;
+    case TOptionKind::File: line += " -file " + o.Value(); break;
     case TOptionKind::Spin:
       line += " -spin " + o.Value() + " " + std::to_string(o.Min) + " " + std::to_string(o.Max);
       break;

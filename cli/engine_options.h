@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "book/book_styles.h"
+#include "search/strength.h"
 
 namespace morvanth {
 
@@ -18,9 +19,13 @@ struct TEngineSettings {
   int32_t Lines = 1;         // the best root moves shown with their lines
   bool AnalyseMode = false;  // every search is analysis: the books are not asked
   bool Ponder = false;
+  // UCI's strength limit: the level nearest LimitElo while LimitStrength is on. They start as the
+  // settings file left the strength.
+  bool LimitStrength = Strength != FullStrength;
+  int32_t LimitElo = Strength != FullStrength ? Strength : StrongestElo();
 };
 
-enum class TOptionKind { Check, Spin, Combo, Button };
+enum class TOptionKind { Check, Spin, Combo, Button, File };
 
 // Which protocols offer an option.
 enum TOptionProtocols { OfferedByUci = 1, OfferedByXboard = 2, OfferedByBoth = 3 };

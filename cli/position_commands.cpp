@@ -19,7 +19,7 @@ namespace {
 
 // The generated move named by a coordinate text with an optional promotion letter (q by default),
 // if it is legal; the empty move otherwise.
-TMove LegalMoveFromText(const std::string& text) {
+TMove LegalMoveWithPromotion(const std::string& text) {
   TMove none;
   if (text.size() < 4 || text.size() > 5) return none;
   int promo = Queen;
@@ -51,7 +51,7 @@ bool PlayMoves(std::istringstream& in, std::ostream& out) {
       PrintError(out, "the game is too long to add " + text);
       return false;
     }
-    TMove move = LegalMoveFromText(text);
+    TMove move = LegalMoveWithPromotion(text);
     if (move.IsEmpty()) {
       PrintError(out, "illegal or unknown move '" + text + "'");
       return false;

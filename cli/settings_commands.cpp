@@ -30,7 +30,7 @@ void SaveSettingsCommand(const std::string& args, std::ostream& out) {
 
 void StyleCommand(const std::string& args, std::ostream& out) {
   const TPlayingStyle* style = FindPlayingStyle(args);
-  if (!style) return PrintError(out, "usage: style objective|smart|pessimist");
+  if (!style) return PrintError(out, "usage: style objective|smart|pessimist|tuned");
   Report(ApplyPlayingStyle(*style), out);
 }
 
@@ -57,7 +57,7 @@ const bool registered = RegisterConsoleCommands({
     {"savesettings", "savesettings FILE write the current settings", SaveSettingsCommand},
     {"restore", "restore           \"Restore original\": built-in values, then write morvanth.ini",
      [](const std::string&, std::ostream& out) { Report(RestoreDefaults(), out); }},
-    {"style", "style objective|smart|pessimist  apply a playing style", StyleCommand},
+    {"style", "style objective|smart|pessimist|tuned  apply a playing style", StyleCommand},
     {"bookstyle", "bookstyle NAME    book off, normal, broad, solid, hypermodern, fighter, gambit, unusual",
      BookStyleCommand},
     {"layout", "layout yellow|glacier|wood|tundra|subdued  apply a board layout", LayoutCommand},

@@ -15,6 +15,7 @@
 #include "game/commands.h"
 #include "game/gameend.h"
 #include "game/gameflow.h"
+#include "game/hint.h"
 #include "game/search_line.h"
 #include "game/timecontrol.h"
 #include "platform/textnumbers.h"
@@ -76,8 +77,8 @@ bool EndsAnalysis(const std::string& command) {
 
 // Commands without any effect here.
 bool Ignored(const std::string& command) {
-  return IsOneOf(command, {"xboard", "accepted", "rejected", "random", "computer", "name", "rating", "draw", "hint",
-                           "bk", "white", "black", "variant"});
+  return IsOneOf(command, {"xboard", "accepted", "rejected", "random", "computer", "name", "rating", "draw", "bk",
+                           "white", "black", "variant"});
 }
 
 // The time of each move while the interface has given no clock, no fixed time and no depth: well
@@ -129,6 +130,7 @@ class TXboardSession {
     else if (command == "memory") Report(SetHashMegabytes(argument));
     else if (command == "option") SetOption(line);
     else if (command == "analyze") StartAnalysis();
+    else if (command == "hint") Hint();
     else if (command == "exit") analyzing_ = false;
     else if (command == "?" || command == ".") return;  // no search is running
     else if (LooksLikeMove(command)) OpponentMove(command);
@@ -188,6 +190,12 @@ class TXboardSession {
     const TEngineOption* option = FindEngineOption(session_.Options, name);
     if (!option || !(option->Protocols & OfferedByXboard)) return SendLine(out_, "Error (unknown option): " + name);
     Report(option->Set(equals == std::string::npos ? "" : setting.substr(equals + 1)));
+  }
+
+  // The move the engine would play here; no answer without one.
+  void Hint() {
+    const TMove hint = HintMove();
+    if (!hint.IsEmpty()) SendLine(out_, "Hint: " + ProtocolMoveText(hint));
   }
 
   void Report(const std::string& error) {
@@ -273,6 +281,8 @@ class TXboardSession {
   // The engine's turn, its move sent; false when there is none or the game is over.
   bool PlayEngineTurn(const TTurnLimits& limits) {
     cancelled_ = false;
+    // Room first: setting the game up again moves its ply, which the turn is measured from.
+    MakeRoomOnTheGameStacks();
     const int before = Ply;
     const std::string move = session_.Host.EngineTurn(limits);
     return SendEngineMove(move, before);
@@ -313,6 +323,8 @@ class TXboardSession {
     cancelled_ = false;
     TTurnLimits limits = Limits();
     limits.Ponder = true;
+    // Room first: setting the game up again moves its ply, which the turn is measured from.
+    MakeRoomOnTheGameStacks();
     const int before = Ply;
     const std::string move = session_.Host.EngineTurn(limits);
     // A ponder that ended by itself waits for the opponent's move.

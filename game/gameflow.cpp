@@ -4,6 +4,8 @@
 #include "book/book_styles.h"
 #include "eval/weights.h"
 #include "game/commands.h"
+#include "game/game_result.h"
+#include "game/game_tags.h"
 #include "game/gameend.h"
 #include "game/messages.h"
 #include "game/record.h"
@@ -15,6 +17,7 @@
 #include "position/movetext.h"
 #include "position/stack_guard.h"
 #include "search/search.h"
+#include "search/strength.h"
 
 namespace morvanth {
 
@@ -32,6 +35,9 @@ constexpr int LargeFontSize = 16;
 // Room the search needs above the game: its deepest iteration, as much again for extensions, and
 // a capture sequence of every piece but the kings in the quiescence search.
 constexpr int SearchLineRoom = 2 * MaxSearchDepth + 32;
+
+// The game's ply when the engine's running turn began.
+int turnPly = 0;
 
 // True while the promotion chooser is open: presses on the board must not play another move.
 bool choosingPromotion = false;
@@ -86,6 +92,15 @@ TMove LegalMoveFromText(const std::string& text) {
 
 namespace {
 
+// The search of the engine's turn at the chosen strength; its score is kept for draw offers.
+// True when the search announced the engine's resignation.
+bool SearchForEngineMove() {
+  const int resignCountBefore = ResignCount;
+  GameTags.EngineScore = ThinkAtStrength(TimeControl.DepthLimit);
+  GameTags.EngineScored = true;
+  return ResignCount == Searcher->RESIGN_DURATION && ResignCount == resignCountBefore + 1;
+}
+
 void PlayGameMove(const TMove& move) {
   PrintMove(move);
   MakeMove(move);
@@ -110,6 +125,21 @@ void Step(void (*step)(), bool jump, const std::string& message) {
 
 }  // namespace
 
+void ReadGameAsPlayed(const std::function<void()>& read) {
+  if (!Thinking) return read();
+  const TPosition searched = Position;
+  const int searchedPly = Ply;
+  Ply = turnPly;
+  Position = PositionStack[Ply];
+  {
+    // The search's line above the game stays as the search left it.
+    TSlotAboveGuard keepSearchLine(MaxPly);
+    read();
+  }
+  Position = searched;
+  Ply = searchedPly;
+}
+
 int MaxGamePly() { return LastMovePly - SearchLineRoom; }
 
 void ShowGameMessage(const std::string& text) {
@@ -131,6 +161,7 @@ void EngineGo() {
 }
 
 void EngineMove() {
+  bool resigned = false;
   {
     // Until a move is played, the redo line stays: the tests and the search below make their
     // moves in its slots.
@@ -143,15 +174,21 @@ void EngineMove() {
     }
     if (!RoomForGameMove()) return;
     Thinking = true;
+    turnPly = Ply;
     AssignSideWeights();
     UpdateMoveTime();
     if (!TryBookMove()) {
       ++OutOfBookCount;
-      Searcher->Think(TimeControl.DepthLimit);
+      resigned = SearchForEngineMove();
     }
   }
   // Only a legal move of this position is played, whatever the search left behind.
-  if (!LegalMoveFromText(MoveToText(RootBestMove)).IsEmpty()) PlayGameMove(RootBestMove);
+  const int side = Position.SideToMove;
+  if (!LegalMoveFromText(MoveToText(RootBestMove)).IsEmpty()) {
+    PlayGameMove(RootBestMove);
+    if (GameTags.EngineSide < 0) GameTags.EngineSide = side;
+    if (resigned) EngineResigned(side);
+  }
   Thinking = false;
 }
 
@@ -159,7 +196,11 @@ bool UserMove(const std::string& text) {
   if (Thinking || choosingPromotion) return false;
   const std::string positionBefore = FeedFromBoardBook >= 0 ? PositionToText() : "";
   if (!PlayMoveText(text, true)) return false;
-  if (FeedFromBoardBook >= 0) Book->AddMove(FeedFromBoardBook, positionBefore, text.substr(0, 4));
+  if (FeedFromBoardBook >= 0) {
+    // A full book takes no new entry; the move is played all the same.
+    if (std::string error = Book->AddMove(FeedFromBoardBook, positionBefore, text.substr(0, 4)); !error.empty())
+      Platform().ShowMessage(error);
+  }
   Platform().RefreshBoard();
   if (!StopFlag) {
     EngineGo();

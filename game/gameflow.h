@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "position/position.h"
@@ -64,6 +65,10 @@ void StepBack();
 void StepBackAll();
 void StepForward();
 void StepForwardAll();
+
+// Runs `read` on the game as it stands: while the engine's turn searches, Position and Ply are
+// the search's, so they are set back to the game's for `read` and the search's are restored after.
+void ReadGameAsPlayed(const std::function<void()>& read);
 
 // The per-game reset of "new": White's clock runs, all clocks 0, the piece colours renewed.
 void NewGameReset();

@@ -36,6 +36,13 @@ const TMessageTexts PolishMessages = {
     "Otwórz",
     "Zapisz",
     "Anuluj",
+    "Białe poddały się",
+    "Czarne poddały się",
+    "Remis za zgodą",
+    "Remis odrzucony",
+    "Podpowiedź:",
+    "Brak podpowiedzi",
+    "program nie gra",
 };
 
 const TMessageTexts EnglishMessages = {
@@ -72,6 +79,13 @@ const TMessageTexts EnglishMessages = {
     "Open",
     "Save",
     "Cancel",
+    "White resigns",
+    "Black resigns",
+    "Draw agreed",
+    "Draw declined",
+    "Hint:",
+    "No hint",
+    "engine off",
 };
 
 TMessageTexts Messages = EnglishMessages;

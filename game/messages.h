@@ -47,6 +47,14 @@ struct TMessageTexts {
   std::string OpenButton;
   std::string SaveButton;
   std::string CancelButton;
+  // Resigning, draw offers, the hint and the mark of a stopped engine.
+  std::string WhiteResigns;
+  std::string BlackResigns;
+  std::string DrawAgreed;
+  std::string DrawDeclined;
+  std::string HintWord;
+  std::string NoHint;
+  std::string EngineOff;
 };
 
 extern const TMessageTexts PolishMessages;

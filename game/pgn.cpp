@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/game_result.h"
 #include "game/game_tags.h"
 #include "game/gameend.h"
 #include "game/gameflow.h"
@@ -60,7 +61,7 @@ std::string CheckSign() {
 
 std::string ResultText() {
   std::vector<TGameEnd> ends = GameEndsHolding();
-  if (ends.empty()) return "*";
+  if (ends.empty()) return DeclaredResultText().empty() ? "*" : DeclaredResultText();
   for (TGameEnd end : ends)
     if (end == TGameEnd::Checkmate) return Position.SideToMove == White ? "0-1" : "1-0";
   return "1/2-1/2";
@@ -126,6 +127,7 @@ std::string GamePgn() {
     for (const std::string& token : ReviewPgnTokens(i, number)) AppendToken(moves, lineLength, token);
   });
   const std::string result = ResultText();
+  if (result == DeclaredResultText()) AppendToken(moves, lineLength, "{" + DeclaredCommentText() + "}");
   AppendToken(moves, lineLength, result);
 
   std::string text = Tag("Event", GameTags.Event) + Tag("Site", GameTags.Site) + Tag("Date", GameDate) +

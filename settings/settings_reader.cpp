@@ -7,6 +7,7 @@
 #include "platform/textnumbers.h"
 #include "search/search.h"
 #include "search/search_params.h"
+#include "search/strength.h"
 #include "settings/display.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
@@ -116,12 +117,22 @@ bool SettingsNumber(const std::string& line, int32_t& value) { return TextToInt(
 
 std::string GameFolder;
 
+namespace {
+
+// A level's Elo sets the strength; any other number, or none, changes nothing.
+void ApplyStrengthLine(const std::string& line) {
+  int32_t elo;
+  if (SettingsNumber(line, elo) && FindStrengthLevel(elo)) Strength = elo;
+}
+
+}  // namespace
+
 std::vector<std::string_view> KeysNamedIn(std::string_view line) {
   std::vector<std::string_view> keys;
   auto add = [&](const char* key) {
     if (key && Names(line, key)) keys.emplace_back(key);
   };
-  for (const char* key : {"FILE_END", GameFolderKey}) add(key);
+  for (const char* key : {"FILE_END", GameFolderKey, StrengthKey}) add(key);
   for (const TSettingKey& k : SettingKeys()) add(k.Key);
   for (const TEvalParameter& p : EvalParameters()) {
     add(p.Key);
@@ -139,6 +150,7 @@ void ApplySettingsLine(const std::string& line) {
   if (line.size() < 2 || line[0] == ';' || Contains(line, "FILE_END")) return;
   // A folder's name may hold any key's text ("TEMPO", "PVS OFF"): its line sets the folder alone.
   if (Contains(line, GameFolderKey)) return void(GameFolder = TextValue(line));
+  if (Names(line, StrengthKey)) return ApplyStrengthLine(line);
   ApplyWindowPrefLine(line);
   for (const TSettingKey& k : SettingKeys())
     if (Names(line, k.Key)) ApplySettingKey(k, line);

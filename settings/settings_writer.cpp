@@ -1,4 +1,5 @@
 #include "platform/replace_file.h"
+#include "search/strength.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 #include "settings/window_prefs.h"
@@ -178,7 +179,9 @@ std::string LineText(const TFileLine& line, std::vector<std::string>* refused) {
 std::vector<std::string> SettingsFileLines(std::vector<std::string>* refused) {
   std::vector<std::string> lines;
   for (const TFileLine& line : Layout) lines.push_back(LineText(line, refused));
-  // After the fixed layout's lines, and only once a folder is known, so the file keeps its old form.
+  // After the fixed layout's lines, and only when they are not the default (a level, a folder
+  // known), so the file keeps its old form.
+  if (Strength != FullStrength) lines.push_back(std::string(" ") + StrengthKey + " " + std::to_string(Strength));
   if (!GameFolder.empty()) lines.push_back(std::string(" ") + GameFolderKey + " <" + GameFolder + ">");
   for (std::string& line : WindowPrefLines()) lines.push_back(std::move(line));
   return lines;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -15,12 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "game/gameflow.h"
 #include "game/search_line.h"
 #include "position/fen.h"
 #include "position/makemove.h"
 #include "position/movetext.h"
 #include "search/move_deadline.h"
 #include "search/search.h"
+#include "search/strength.h"
 #include "test_support.h"
 
 namespace morvanth {
@@ -75,7 +78,7 @@ class TEngineProcess {
  public:
   explicit TEngineProcess(const std::filesystem::path& folder) {
     signal(SIGPIPE, SIG_IGN);
-    std::filesystem::copy(std::string(MORVANTH_SOURCE_DIR) + "/data", folder,
+    std::filesystem::copy(std::filesystem::path(MORVANTH_SOURCE_DIR) / "data", folder,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     int toChild[2], fromChild[2];
     if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
@@ -446,6 +449,23 @@ TEST_F(UciSessionTest, HashResizeAndClear) {
   EXPECT_TRUE(IsLegal(MoveOf(engine.WaitFor("bestmove "))));
 }
 
+TEST_F(UciSessionTest, SettingsFileOptionAppliesAFileOnTopOfTheSettings) {
+  std::ofstream(folder.File("side.ini")) << " AGGRESSION 77\r\n CAUTION 66\r\n";
+  engine.Send("setoption name SettingsFile value side.ini");
+  engine.Send("setoption name SettingsFile value missing.ini");
+  EXPECT_NE(engine.WaitFor("info string "), "");
+  engine.Send("uci");
+  ASSERT_NE(engine.WaitFor("uciok"), "");
+  auto has = [&](const std::string& text) {
+    for (const std::string& l : engine.LinesRead())
+      if (l == text) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("option name SettingsFile type string default <empty>"));
+  EXPECT_TRUE(has("option name Aggression type spin default 77 min 50 max 250"));
+  EXPECT_TRUE(has("option name Caution type spin default 66 min 50 max 250"));
+}
+
 // The moves of the "pv" of an info line.
 std::vector<std::string> PvOf(const std::string& line) {
   std::istringstream words(line);
@@ -603,6 +623,22 @@ TEST_F(UciSessionTest, AMoveListLongerThanTheGameStacksIsAnsweredForItsEnd) {
   engine.Send("position startpos moves " + moves + " g7g6 h5g6");
   engine.Send("go depth 5");
   EXPECT_EQ(MoveOf(engine.WaitFor("bestmove ")), "h7g6") << "the queen is taken";
+}
+
+TEST_F(UciSessionTest, AGameThatFillsTheStacksStaysWherePositionSetIt) {
+  // Exactly as many plies as the game may hold: the turn itself must make room.
+  const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
+  std::string moves;
+  for (int ply = 0; ply < MaxGamePly(); ++ply) {
+    moves += std::string(" ") + shuffle[ply % 4];
+    ASSERT_TRUE(IsLegal(shuffle[ply % 4], true));
+  }
+  engine.Send("position startpos moves" + moves);
+  for (int turn = 0; turn < 2; ++turn) {
+    engine.Send("go depth 3");
+    const std::string best = engine.WaitFor("bestmove ");
+    EXPECT_TRUE(IsLegal(MoveOf(best))) << "turn " << turn << ": " << best;
+  }
 }
 
 TEST_F(UciSessionTest, MultiPvShowsThatManyDistinctLines) {
@@ -908,6 +944,72 @@ TEST_F(XboardSessionTest, AHopelessEngineResigns) {
     }
   }
   EXPECT_EQ(answer, "resign");
+}
+
+// The deepest iteration a search reported since line `from` of the lines read, by the depth a
+// line gives: UCI's "info depth N", xboard's first number.
+int DeepestIteration(const std::vector<std::string>& lines, size_t from, bool uci) {
+  int deepest = 0;
+  for (size_t i = from; i < lines.size(); ++i) {
+    int depth = 0;
+    if (!uci) std::istringstream(lines[i]) >> depth;
+    else if (lines[i].rfind("info depth ", 0) == 0) depth = static_cast<int>(FieldOf(lines[i], "depth"));
+    deepest = std::max(deepest, depth);
+  }
+  return deepest;
+}
+
+TEST_F(UciSessionTest, LimitStrengthAndEloChooseALevel) {
+  const std::vector<std::string> handshake = engine.LinesRead();
+  EXPECT_NE(std::find(handshake.begin(), handshake.end(), "option name UCI_LimitStrength type check default false"),
+            handshake.end());
+  EXPECT_NE(std::find(handshake.begin(), handshake.end(),
+                      "option name UCI_Elo type spin default " + std::to_string(StrongestElo()) + " min " +
+                          std::to_string(WeakestElo()) + " max " + std::to_string(StrongestElo())),
+            handshake.end());
+  // The level's depth is the deepest iteration reported: UCI_Elo chooses the nearest level, and
+  // only while UCI_LimitStrength is on.
+  struct {
+    const char* Limit;
+    int32_t Elo;
+    int Deepest;
+  } cases[] = {{"true", 1050, FindStrengthLevel(1000)->Depth},
+               {"true", 1600, FindStrengthLevel(1600)->Depth},
+               {"false", 1000, 6},
+               {"true", 99999, FindStrengthLevel(StrongestElo())->Depth}};
+  SetFen("rnbqkbnr/ppppppp1/8/7p/7P/8/PPPPPPP1/RNBQKBNR w KQkq - 0 2");
+  for (const auto& c : cases) {
+    engine.Send(std::string("setoption name UCI_LimitStrength value ") + c.Limit);
+    engine.Send("setoption name UCI_Elo value " + std::to_string(c.Elo));
+    engine.Send("position startpos moves h2h4 h7h5");
+    const size_t from = engine.LinesRead().size();
+    engine.Send("go depth 6");
+    EXPECT_TRUE(IsLegal(MoveOf(engine.WaitFor("bestmove "))));
+    EXPECT_EQ(DeepestIteration(engine.LinesRead(), from, true), c.Deepest) << c.Limit << " " << c.Elo;
+  }
+}
+
+TEST_F(XboardSessionTest, StrengthOptionAndHint) {
+  const std::vector<std::string> lines = engine.LinesAfter(200);
+  std::string offered;
+  for (const std::string& l : lines)
+    if (l.rfind("feature option=\"Strength ", 0) == 0) offered = l;
+  EXPECT_EQ(offered.rfind("feature option=\"Strength -combo 800 /// 1000 ///", 0), 0u) << offered;
+  EXPECT_NE(offered.find("/// *full\""), std::string::npos) << offered;
+  LeaveTheBooks();
+  engine.Send("hint");
+  const std::string hint = engine.WaitFor("Hint: ");
+  EXPECT_TRUE(IsLegal(hint.substr(6))) << hint;
+  engine.Send("option Strength=1000");
+  engine.Send("sd 6");
+  engine.Send("post");
+  const size_t from = engine.LinesRead().size();
+  engine.Send("go");
+  const std::string move = engine.WaitFor("move ");
+  EXPECT_TRUE(IsLegal(MoveOf(move))) << move;
+  EXPECT_EQ(DeepestIteration(engine.LinesRead(), from, false), FindStrengthLevel(1000)->Depth);
+  engine.Send("option Strength=1234");
+  EXPECT_EQ(engine.WaitFor("# "), "# no strength 1234");
 }
 
 TEST_F(SessionTest, ConsoleSavesTheGameAsPgn) {

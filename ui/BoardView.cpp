@@ -22,6 +22,9 @@ constexpr int CoordinatePixels = 11;
 constexpr int MarkInset = 2;
 // How much the other shade is pushed away from the square's own colour for the last move.
 constexpr int LastMoveContrast = 125;
+// The hint arrow's head: its length as a share of a square, and the angle of its sides.
+constexpr double HintHeadShare = 0.4;
+constexpr double HintHeadAngle = 28;
 
 // A refused try flashes the piece's square this long, in this colour.
 constexpr int RefusalMilliseconds = 400;
@@ -86,6 +89,8 @@ void TBoardView::FillBoardView(const QString& positionText) {
   }
   lastMoveFrom.clear();
   lastMoveTo.clear();
+  hintFrom.clear();
+  hintTo.clear();
   int c = 0;
   int r = 0;
   for (QChar ch : positionText) {
@@ -178,6 +183,9 @@ void TBoardView::BoardGridMouseDown(const QPoint& point) {
     Select(square);
     return;
   }
+  // The press completes the two-click move: its release may come while the engine answers,
+  // when it is ignored, and must not find the click still pending.
+  clickPending = false;
   SetSelectionShown(false);
   const QString from = fromSquare;
   ClearTargets();
@@ -253,6 +261,7 @@ void TBoardView::DrawMarks(QPainter& painter) {
     const QRect cell = SquareRect(square);
     if (!cell.isNull()) DrawFrame(painter, cell, OtherShade(square), look.Scale);
   }
+  DrawHintArrow(painter);
   const QString selected = SelectedSquare();
   if (const QRect cell = SquareRect(selected); !cell.isNull()) {
     const QColor& shade = IsLightSquare(selected) ? look.LightSquares : look.DarkSquares;
@@ -296,6 +305,41 @@ void TBoardView::DrawDraggedPiece(QPainter& painter) {
   cell.moveCenter(dragPoint);
   const QColor& colour = pieceShade[c][r] == 1 ? look.WhitePieces : look.BlackPieces;
   DrawPieceGlyph(painter, cell, cells[c][r][0], colour, look.Font);
+}
+
+void TBoardView::SetHint(const QString& from, const QString& to) {
+  hintFrom = from;
+  hintTo = to;
+  update();
+}
+
+// An arrow from the centre of the hint's origin to its target, in the colour of the pieces that
+// stand out on the origin's square, with a frame on the origin.
+void TBoardView::DrawHintArrow(QPainter& painter) {
+  const QRect from = SquareRect(hintFrom), to = SquareRect(hintTo);
+  if (from.isNull() || to.isNull()) return;
+  const QColor& shade = IsLightSquare(hintFrom) ? look.LightSquares : look.DarkSquares;
+  const QColor colour = IsLight(shade) ? look.BlackPieces : look.WhitePieces;
+  DrawFrame(painter, from, colour, look.Scale);
+  const QLineF shaft(from.center(), to.center());
+  const double head = look.SquareSize * HintHeadShare;
+  QPen pen(colour, std::max(2, look.SquareSize / 8), Qt::SolidLine, Qt::RoundCap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(pen);
+  painter.drawLine(shaft.p1(), shaft.pointAt(std::max(0.0, 1 - head / std::max(shaft.length(), 1.0))));
+  QLineF side = QLineF(shaft.p2(), shaft.p1());
+  side.setLength(head);
+  QPolygonF tip;
+  tip << shaft.p2();
+  for (double angle : {HintHeadAngle, -HintHeadAngle}) {
+    QLineF edge = side;
+    edge.setAngle(side.angle() + angle);
+    tip << edge.p2();
+  }
+  painter.setBrush(colour);
+  painter.setPen(Qt::NoPen);
+  painter.drawPolygon(tip);
+  painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 // Files under the cells and ranks right of them, in the strip the grid leaves there.

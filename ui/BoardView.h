@@ -45,6 +45,10 @@ class TBoardView : public QWidget {
   void FillBoardView(const QString& positionText);
   // Marks the origin and target of the last move played (square names such as "e2", "e4").
   void SetLastMove(const QString& from, const QString& to);
+  // Shows a hint as an arrow from its origin to its target until the next position text.
+  void SetHint(const QString& from, const QString& to);
+  QString HintFrom() const { return hintFrom; }
+  QString HintTo() const { return hintTo; }
   // Turns the current view by 180 degrees.
   void InvertPieceStruct();
   void SetLook(const TBoardLook& look);
@@ -95,6 +99,7 @@ class TBoardView : public QWidget {
  private:
   void BoardGridDrawCell(QPainter& painter, int column, int row, const QRect& rect);
   void DrawMarks(QPainter& painter);
+  void DrawHintArrow(QPainter& painter);
   void DrawCoordinates(QPainter& painter);
   void SetSelectionShown(bool shown);
   void DrawTargets(QPainter& painter);
@@ -123,6 +128,8 @@ class TBoardView : public QWidget {
   bool selectionShown = false;
   QString lastMoveFrom;
   QString lastMoveTo;
+  QString hintFrom;
+  QString hintTo;
   bool targetsMarked = true;
   QStringList targets;
   // The move a press with a pending click tried; its release tries it again without a sign.

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "game/game_tags.h"
 #include "game/gameflow.h"
@@ -70,7 +71,9 @@ TGameFiles::TGameFiles(TForm1* form, QMenu* gameMenu) : QObject(form), form(form
 
 QString TGameFiles::StartFolder() const {
   const QString folder = Text(GameFolder);
-  return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::currentPath();
 }
 
 bool TGameFiles::Fail(const std::string& head, const std::string& reason) {
@@ -83,10 +86,13 @@ void TGameFiles::GameChanged() {
   form->RefreshBoard();
 }
 
+// When the engine is one of the players its name already is the program's, which is then not
+// written twice.
 void TGameFiles::ShowGameTitle() {
-  const std::string title =
-      PlayerNamesGiven() ? std::string(ProgramTitle) + " \u2013 " + WhitePlayerName() + " \u2013 " + BlackPlayerName()
-                         : ProgramTitle;
+  const std::string players = WhitePlayerName() + " \u2013 " + BlackPlayerName();
+  std::string title = ProgramTitle;
+  if (PlayerNamesGiven()) title = EngineIsPlayer() ? players : title + " \u2013 " + players;
+  if (StopFlag) title += " (" + Messages.EngineOff + ")";
   form->setWindowTitle(Text(title));
 }
 
@@ -128,8 +134,11 @@ void TGameFiles::CopyPosition1Click() {
   if (!Thinking) QApplication::clipboard()->setText(Text(PositionToFen()));
 }
 
+// Also while the engine thinks: the game as played so far, the user's last move included.
 void TGameFiles::CopyGame1Click() {
-  if (!Thinking) QApplication::clipboard()->setText(Text(GamePgn()));
+  std::string pgn;
+  ReadGameAsPlayed([&pgn] { pgn = GamePgn(); });
+  QApplication::clipboard()->setText(Text(pgn));
 }
 
 void TGameFiles::PastePosition1Click() {
@@ -159,10 +168,14 @@ bool TGameFiles::OpenGameFrom(const QString& fileName) {
 }
 
 bool TGameFiles::SetPositionText(const QString& text) {
-  if (std::string error = SetUpGame(Local(text.simplified())); !error.empty())
-    return Fail(Messages.NotAPosition, error);
-  GameChanged();
+  if (std::string error = StartFromPosition(text); !error.empty()) return Fail(Messages.NotAPosition, error);
   return true;
+}
+
+std::string TGameFiles::StartFromPosition(const QString& fen) {
+  std::string error = SetUpGame(Local(fen.simplified()));
+  if (error.empty()) GameChanged();
+  return error;
 }
 
 bool TGameFiles::OpenGameText(const QString& text) {

@@ -38,6 +38,9 @@ class TGameFiles : public QObject {
   // A PGN file, or a FEN file (a ".fen" name, or a text whose first word has seven "/").
   bool OpenGameFrom(const QString& fileName);
   bool SetPositionText(const QString& text);
+  // Starts a game from a FEN as "Paste position" does, without a message: the empty text, or
+  // why the position was refused (the game is kept then).
+  std::string StartFromPosition(const QString& fen);
   bool OpenGameText(const QString& text);
 
   // The window caption: "Morvanth 1.03 – White – Black" once the players have names.
@@ -47,7 +50,8 @@ class TGameFiles : public QObject {
   bool LoadGames(const std::vector<TPgnGame>& games);
   bool Fail(const std::string& head, const std::string& reason);
   void GameChanged();
-  // The folder for the file dialogs: the last one used, else the working folder.
+  // The folder for the file dialogs: the last one used, else the user's documents folder, else
+  // the working folder.
   QString StartFolder() const;
   // The file dialog in the window's language; the chosen file's folder is kept for the next one.
   QString AskFileName(QFileDialog::AcceptMode mode);

@@ -4,7 +4,9 @@
 #include <QMenu>
 
 #include "game/gameflow.h"
+#include "position/fen.h"
 #include "settings/window_prefs.h"
+#include "ui/BoardEditor.h"
 #include "ui/Zoom.h"
 #include "ui/main.h"
 
@@ -18,6 +20,7 @@ struct TItemCaption {
   const char* English;
 };
 const TItemCaption ItemCaptions[] = {
+    {"Setupposition1", "Ustaw pozycję", "Set up position"},
     {"Movemarks1", "Pokazuj możliwe ruchy", "Show possible moves"},
 };
 
@@ -35,8 +38,11 @@ QStringList LegalTargetsOf(const QString& from) {
 
 }  // namespace
 
-TWindowItems::TWindowItems(TForm1* form, QMenu* /*gameMenu*/, QMenu* viewMenu) : QObject(form), form(form) {
+TWindowItems::TWindowItems(TForm1* form, QMenu* gameMenu, QMenu* viewMenu) : QObject(form), form(form) {
   setObjectName("WindowItems");
+  QAction* setUp = gameMenu->addAction("Set up position");
+  setUp->setObjectName("Setupposition1");
+  connect(setUp, &QAction::triggered, this, &TWindowItems::Setupposition1Click);
   form->Zoom = new TZoom(form, viewMenu);
   QAction* marks = AddSwitch(viewMenu, "Movemarks1", WindowPrefs.MoveMarks);
   connect(marks, &QAction::toggled, form->BoardGrid, &TBoardView::SetTargetsMarked);
@@ -52,6 +58,14 @@ QAction* TWindowItems::AddSwitch(QMenu* menu, const char* name, bool& preference
   return item;
 }
 
+// Like the other game commands it does nothing while the engine thinks.
+void TWindowItems::Setupposition1Click() {
+  if (Thinking) return;
+  TBoardEditor editor(form);
+  editor.LoadFen(QString::fromStdString(PositionToFen()));
+  editor.exec();
+}
+
 void TWindowItems::Apply() {
   form->Item("Movemarks1")->setChecked(WindowPrefs.MoveMarks);
   form->BoardGrid->SetTargetsMarked(WindowPrefs.MoveMarks);
@@ -59,6 +73,7 @@ void TWindowItems::Apply() {
 }
 
 void TWindowItems::SetCaptions(bool polish) {
+  polishShown = polish;
   for (const TItemCaption& row : ItemCaptions)
     form->Item(row.Name)->setText(QString::fromUtf8(polish ? row.Polish : row.English));
   form->Zoom->SetCaptions(polish);

@@ -10,8 +10,9 @@ namespace morvanth {
 class TForm1;
 class TZoom;
 
-// The main window's own additions at the ends of its menus: the "Zoom" submenu and the switch of
-// the move marks at the end of "Viev", with their captions in both languages.
+// The main window's own additions at the ends of its menus: "Set up position" at the end of
+// "Game"; the "Zoom" submenu and the switch of the move marks at the end of "Viev"; with their
+// captions in both languages.
 class TWindowItems : public QObject {
   Q_OBJECT
 
@@ -21,11 +22,15 @@ class TWindowItems : public QObject {
   // Shows the window preferences (after the settings file was read and every window exists).
   void Apply();
   void SetCaptions(bool polish);
+  // The language of the captions shown last.
+  bool PolishShown() const { return polishShown; }
+  void Setupposition1Click();
 
  private:
   QAction* AddSwitch(QMenu* menu, const char* name, bool& preference);
 
   TForm1* form;
+  bool polishShown = true;
 };
 
 }  // namespace morvanth

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/messages.h"
 #include "settings/window_prefs.h"
 #include "ui/BookUnit.h"
 #include "ui/DebugWindow.h"
@@ -17,6 +16,7 @@
 #include "ui/EvalEditor.h"
 #include "ui/PromUnit.h"
 #include "ui/SearchEd.h"
+#include "ui/WindowItems.h"
 #include "ui/main.h"
 #include "ui/names.h"
 
@@ -220,7 +220,7 @@ void TZoom::ScaleTo(double newFactor) {
   for (QWidget* widget : QApplication::allWidgets()) QCoreApplication::sendEvent(widget, &fontChange);
   if (PromForm) PromForm->SetPieceFont(PromForm->PieceFont());
   // Text does not grow quite in step with its type: the windows fit their captions again.
-  Language == 0 ? form->Polish1Click() : form->English1Click();
+  form->WindowItems->PolishShown() ? form->Polish1Click() : form->English1Click();
   form->RefreshBoard();
 }
 

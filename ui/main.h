@@ -18,6 +18,7 @@ class QActionGroup;
 namespace morvanth {
 
 class TGameFiles;
+class TPlayItems;
 class TReviewCommands;
 class TWindowItems;
 class TZoom;
@@ -46,6 +47,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   QLabel* BTime;
   QLabel* WMoveTime;
   QLabel* BmoveTime;
+  // Shown while the engine is stopped (StopFlag), as the title's mark is.
+  QLabel* EngineOffMark;
   QFrame* WhiteClockBevel;
   QFrame* BlackClockBevel;
   QPlainTextEdit* GameMemo;
@@ -56,6 +59,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   QList<QIcon> ImageList1;
   // The game files and clipboard items at the end of the "Game" menu.
   TGameFiles* GameFiles;
+  // Hint, "Move now", resigning, draw offers and the strength levels.
+  TPlayItems* PlayItems;
   // The game review, its graph and the record pane's moves, at the very end of the "Game" menu.
   TReviewCommands* ReviewCommands = nullptr;
   // The "Zoom" submenu and the factor all windows are drawn at.
@@ -164,6 +169,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   void SetInfoFontSize(int points);
   static void ShowPaneText(QPlainTextEdit* pane, const std::string& text);
   void ShowClockLabels();
+  // The title and the mark beside the clocks, as StopFlag and the players' names stand.
+  void ShowEngineState();
   void PlaceClockLabels();
 
   TPlatform* previousPlatform = nullptr;

@@ -68,6 +68,7 @@ const TCaptionRow CaptionRows[] = {
     {"Smart1", I, "Sprytny", "Smart"},
     {"Objective1", I, "Obiektywny", "Objective"},
     {"Pessimist1", I, "Pesymista", "Pessimist"},
+    {"Tuned1", I, "Dostrojony", "Tuned"},
     {"Lauouts1", I, "Grafika", "Layouts"},
     {"Yellowwater1", I, "Złota woda", "Yellow water"},
     {"Glacier1", I, "Lodowiec", "Glacier"},
@@ -96,6 +97,12 @@ const TCaptionRow CaptionRows[] = {
     {"PastePosition1", I, "Wklej pozycję (FEN)", "Paste position (FEN)"},
     {"CopyGame1", I, "Kopiuj partię (PGN)", "Copy game (PGN)"},
     {"PasteGame1", I, "Wklej partię (PGN)", "Paste game (PGN)"},
+    {"Hint1", I, "Podpowiedź", "Hint"},
+    {"MoveNow1", I, "Graj teraz", "Move now"},
+    {"Resign1", I, "Poddaj partię", "Resign"},
+    {"OfferDraw1", I, "Zaproponuj remis", "Offer draw"},
+    {"Strength1", I, "Siła gry", "Strength"},
+    {"FullStrength1", I, "Pełna siła", "Full strength"},
 };
 
 }  // namespace

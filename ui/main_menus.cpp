@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "ui/GameFiles.h"
+#include "ui/PlayItems.h"
 #include "ui/ToolIcons.h"
 #include "ui/WindowItems.h"
 #include "ui/main.h"
@@ -86,6 +87,7 @@ const TNamedItem PlayingStyleItems[] = {
     {"Objective1", "Objective"},
     {"Pessimist1", "Pessimist"},
     {"Smart1", "Smart"},
+    {"Tuned1", "Tuned"},
 };
 
 // Tool buttons left to right; a null name is a separator.
@@ -206,6 +208,7 @@ void TForm1::BuildMenus() {
   }
   connectTo(AddItem(settings, "Savecurrent1", "Save current"), &TForm1::Savecurrent1Click);
   connectTo(AddItem(settings, "Restoreoriginal1", "Restore original"), &TForm1::Restoreoriginal1Click);
+  PlayItems = new TPlayItems(this, game, settings);
 
   QMenu* tools = AddSubmenu(nullptr, "ools1", "Tools");
   // The tick shows whether the book editor is open; BookEditor1Click sets it either way.

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "game/game_tags.h"
 #include "game/gameflow.h"
 #include "game/messages.h"
 #include "game/pgn.h"
@@ -270,12 +271,20 @@ class GameFilesTest : public QObject {
   }
 
   void titleNamesThePlayersOnceNamed() {
+    StopFlag = false;
+    Form1->RefreshBoard();
     QCOMPARE(Form1->windowTitle(), QString("Morvanth 1.03"));
     PlayerName = "Ann";
     Form1->RefreshBoard();
     ProgramColour = Black;
     Form1->RefreshBoard();
-    QCOMPARE(Form1->windowTitle(), QString("Morvanth 1.03 \u2013 Ann \u2013 Morvanth 1.03"));
+    // The engine's name is the program's: it is not written twice.
+    QCOMPARE(Form1->windowTitle(), QString("Ann \u2013 Morvanth 1.03"));
+    GameTags.White = "Bo";
+    GameTags.Black = "Cy";
+    Form1->RefreshBoard();
+    QCOMPARE(Form1->windowTitle(), QString("Morvanth 1.03 \u2013 Bo \u2013 Cy"));
+    GameTags = TGameTags();
     PlayerName = "";  // an empty name is no name
     Form1->RefreshBoard();
     QCOMPARE(Form1->windowTitle(), QString("Morvanth 1.03"));

@@ -171,8 +171,9 @@ class ZoomTest : public QObject {
     Form1->Item("Polish1")->trigger();
     QCOMPARE(Form1->Item("Zoom1")->text(), QString("Powiększenie"));
     QCOMPARE(Form1->Item("ZoomFit1")->text(), QString("Dopasuj do okna"));
-    // The submenu is the last entry of "Viev".
-    QCOMPARE(Form1->Item("Viev1")->menu()->actions().last()->objectName(), QString("Movemarks1"));
+    // The submenu follows the classic entries of "Viev".
+    const QList<QAction*> view = Form1->Item("Viev1")->menu()->actions();
+    QVERIFY(view.indexOf(Form1->Item("Zoom1")) > view.indexOf(Form1->Item("Lauouts1")));
   }
 };
 
