@@ -23,6 +23,7 @@
 #include "game/timecontrol.h"
 #include "platform/panes.h"
 #include "platform/random.h"
+#include "platform/regular_file.h"
 #include "position/hashkeys.h"
 #include "position/movetext.h"
 #include "position/position.h"
@@ -34,10 +35,12 @@
 #include "ui/DumpUnit.h"
 #include "ui/EvalEditor.h"
 #include "ui/GameFiles.h"
+#include "ui/MessageFit.h"
 #include "ui/PlayItems.h"
 #include "ui/PromUnit.h"
 #include "ui/ReviewCommands.h"
 #include "ui/SearchEd.h"
+#include "ui/UnsavedWork.h"
 #include "ui/Zoom.h"
 #include "ui/look.h"
 #include "ui/names.h"
@@ -214,15 +217,7 @@ void TForm1::BuildComponents() {
 }
 
 void TForm1::FormCreate() {
-  Randomize();
-  RestorePersonalityDefaults();
-  InitRandomTable();
-  CreateSingletons();
-  ReadSettingsFile(SettingsFileName);
-  Book->LoadBothBooks();
-  Book->LoadComments();
-  NewGameReset();
-  SetStartPosition();
+  const std::vector<std::string> problems = StartEngine();
   StopFlag = false;
   BoardGrid->FillBoardView(QString::fromStdString(PositionToText()));
   SetAnMemo("");
@@ -234,6 +229,8 @@ void TForm1::FormCreate() {
   Timer1->start();
   move(1, 1);
   update();
+  // What start-up could not read is shown as a failed save is, once the window is up.
+  for (const std::string& problem : problems) QTimer::singleShot(0, this, [this, problem] { ShowFailure(problem); });
 }
 
 void TForm1::FormDestroy() { FreeSingletons(); }
@@ -311,6 +308,7 @@ void TForm1::PaneChanged(Pane pane) {
     case Pane::Info:
       SetInfoFontSize(InfoMemoFontSize);
       ShowPaneText(InfoMemo, morvanth::InfoMemo);
+      if (InfoMemoFontSize > SmallMessagePoints) ShrinkToFit(InfoMemo, SmallMessagePoints * ZoomFactor());
       // Messages such as "Saving book..." must be seen before the work they announce.
       InfoMemo->repaint();
       break;
@@ -467,14 +465,16 @@ void TForm1::TimingItemClick(QAction* item, const char* command) {
 
 void TForm1::LayoutItemClick(QAction* item) {
   if (const TLayout* layout = FindLayout(item->property(StyleNameProperty).toString().toStdString())) {
-    ApplyLayout(*layout);
+    // A missing layout file changes nothing and says nothing, as a missing style file.
+    ShowFailure(ErrorUnlessMissing(layout->FileName, ApplyLayout(*layout)));
     LoadBackgroundImages();
   }
 }
 
 void TForm1::BookStyleItemClick(QAction* item) {
+  if (!SettleUnsavedBookWork(this)) return ShowStyleTicks();
   if (const TBookStyle* style = FindBookStyle(item->property(StyleNameProperty).toString().toStdString())) {
-    SetBookStyle(*style);
+    ShowFailure(SetBookStyle(*style));
   }
   ShowStyleTicks();
   RefreshBookEditor();
@@ -482,12 +482,14 @@ void TForm1::BookStyleItemClick(QAction* item) {
 
 void TForm1::PlayingStyleItemClick(QAction* item) {
   if (const TPlayingStyle* style = FindPlayingStyle(item->property(StyleNameProperty).toString().toStdString())) {
-    ApplyPlayingStyle(*style);
+    ShowFailure(ErrorUnlessMissing(style->FileName, ApplyPlayingStyle(*style)));
   }
   ShowStyleTicks();
 }
 
 void TForm1::Quit1Click() {
+  if (!SettleUnsavedBookWork(this)) return;
+  unsavedWorkSettled_ = true;
   TimingItemClick(Item("N1sec1"), "st 1");
   QApplication::quit();
 }
@@ -574,6 +576,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (!unsavedWorkSettled_ && !SettleUnsavedBookWork(this)) return event->ignore();
+  unsavedWorkSettled_ = true;
   FormClose();
   event->accept();
   QApplication::quit();

@@ -88,17 +88,23 @@ void SaveMenus(QMainWindow* window, const QString& language) {
   }
 }
 
+// A refused book entry or comment would be missing from the pictures: say so.
+void Note(const std::string& error) {
+  if (!error.empty()) std::fprintf(stderr, "screenshots: %s\n", error.c_str());
+}
+
 // Book entries for the position on the board, one of each kind the grid shows, and a comment.
 void FillBookForPosition() {
   const std::string position = PositionToText();
   GenerateMoves();
-  for (int i = 1; i <= MoveList.Count && i <= 14; ++i) Book->AddMove(MainBook, position, MoveToText(MoveList.Moves[i]));
+  for (int i = 1; i <= MoveList.Count && i <= 14; ++i)
+    Note(Book->AddMove(MainBook, position, MoveToText(MoveList.Moves[i])));
   const std::vector<TBookRecord> entries = Book->ListMoves(MainBook, position);
   const BookMark marks[] = {BadMark, FineMark, GreatMark, DubiousMark, FinalMark};
   for (size_t i = 0; i < std::size(marks); ++i) Book->SetMark(MainBook, position, MoveText(entries[i]), marks[i]);
   Book->DeleteMove(MainBook, position, MoveText(entries[5]));
-  Book->AddMove(MainBook, position, FillMove);
-  Book->SetComment(position, "A sharp line: both sides castle on opposite wings.");
+  Note(Book->AddMove(MainBook, position, FillMove));
+  Note(Book->SetComment(position, "A sharp line: both sides castle on opposite wings."));
 }
 
 // The main window in every layout of the "Layouts" submenu.
@@ -184,6 +190,10 @@ void SavePlay(const QString& language) {
 
 void SaveWindows(const QString& language) {
   Save(Form1, "main-" + language);
+  Form1->ShowGameMessage(Messages.InsufficientMaterial);
+  QTest::qWait(50);
+  Save(Form1, "main-message-" + language);
+  Form1->ShowGameMessage("");
   SaveMenus(Form1, language);
   SaveMenus(BookEditor, language);
   Form1->EvalButtClick();  // fills and shows the debug window
