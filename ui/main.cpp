@@ -35,10 +35,12 @@
 #include "ui/DumpUnit.h"
 #include "ui/EvalEditor.h"
 #include "ui/GameFiles.h"
+#include "ui/MessageFit.h"
 #include "ui/PlayItems.h"
 #include "ui/PromUnit.h"
 #include "ui/ReviewCommands.h"
 #include "ui/SearchEd.h"
+#include "ui/UnsavedWork.h"
 #include "ui/Zoom.h"
 #include "ui/look.h"
 #include "ui/names.h"
@@ -306,6 +308,7 @@ void TForm1::PaneChanged(Pane pane) {
     case Pane::Info:
       SetInfoFontSize(InfoMemoFontSize);
       ShowPaneText(InfoMemo, morvanth::InfoMemo);
+      if (InfoMemoFontSize > SmallMessagePoints) ShrinkToFit(InfoMemo, SmallMessagePoints * ZoomFactor());
       // Messages such as "Saving book..." must be seen before the work they announce.
       InfoMemo->repaint();
       break;
@@ -469,6 +472,7 @@ void TForm1::LayoutItemClick(QAction* item) {
 }
 
 void TForm1::BookStyleItemClick(QAction* item) {
+  if (!SettleUnsavedBookWork(this)) return ShowStyleTicks();
   if (const TBookStyle* style = FindBookStyle(item->property(StyleNameProperty).toString().toStdString())) {
     ShowFailure(SetBookStyle(*style));
   }
@@ -484,6 +488,8 @@ void TForm1::PlayingStyleItemClick(QAction* item) {
 }
 
 void TForm1::Quit1Click() {
+  if (!SettleUnsavedBookWork(this)) return;
+  unsavedWorkSettled_ = true;
   TimingItemClick(Item("N1sec1"), "st 1");
   QApplication::quit();
 }
@@ -570,6 +576,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (!unsavedWorkSettled_ && !SettleUnsavedBookWork(this)) return event->ignore();
+  unsavedWorkSettled_ = true;
   FormClose();
   event->accept();
   QApplication::quit();
