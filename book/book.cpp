@@ -87,9 +87,10 @@ std::string TBook::LoadBook(int book) {
 }
 
 std::string TBook::LoadBothBooks() {
-  std::string guide = LoadBook(GuideBook);
-  std::string main = LoadBook(MainBook);
-  return guide.empty() ? main : guide;
+  const std::string guide = LoadBook(GuideBook);
+  const std::string main = LoadBook(MainBook);
+  if (guide.empty() || main.empty()) return guide + main;
+  return guide + "; " + main;
 }
 
 std::string TBook::SaveBook(int book) {

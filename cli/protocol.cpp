@@ -1,6 +1,7 @@
 #include "cli/protocol.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <ostream>
 #include <sstream>
@@ -103,7 +104,8 @@ void TProtocolPlatform::BeginTurn(const TTurnLimits& limits) {
   nextSecondMs_ = turnStartMs_ + 1000;
   iterationShown_ = 0;
   line_.clear();
-  SdCommand("sd " + std::to_string(limits.DepthLimit));
+  // A number the session made itself: always read.
+  [[maybe_unused]] const std::string unread = SdCommand("sd " + std::to_string(limits.DepthLimit));
   // A turn answered from a book shows no counts of an earlier search.
   Stat->Init();
   BeginProtocolSearch(limits.Budget && !limits.Ponder ? &*limits.Budget : nullptr, turnStartMs_);
@@ -191,7 +193,9 @@ void MakeRoomOnTheGameStacks() {
   std::vector<std::string> moves;
   for (int n = Ply - kept + 1; n <= Ply; ++n) moves.push_back(ProtocolMoveText(MoveHistory[n]));
   for (int n = 0; n < kept; ++n) TakeBack();
-  SetPositionFromFen(PositionToFen());
+  // The game's own position reads back.
+  [[maybe_unused]] const std::string refused = SetPositionFromFen(PositionToFen());
+  assert(refused.empty());
   for (const std::string& move : moves) PlayMoveText(move, false);
 }
 

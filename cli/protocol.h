@@ -151,7 +151,7 @@ constexpr int32_t HashDefaultMegabytes = 24;
 
 // Sizes the transposition table to `megabytes` (UCI "Hash", xboard "memory"), kept within the
 // range above; the empty text, or why the old table stays.
-std::string SetHashMegabytes(const std::string& megabytes);
+[[nodiscard]] std::string SetHashMegabytes(const std::string& megabytes);
 
 // Writes one line and flushes it: the interface waits for whole lines.
 void SendLine(std::ostream& out, const std::string& line);

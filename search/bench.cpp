@@ -1,5 +1,6 @@
 #include "search/bench.h"
 
+#include <cassert>
 #include <chrono>
 #include <cstring>
 #include <iterator>
@@ -144,7 +145,9 @@ TBenchTotal RunBench(int depth, const std::function<void(const TBenchLine&)>& on
   FillRandomTable();
   TBenchTotal total;
   for (int i = 0; i < BenchPositionCount(); ++i) {
-    SetPositionFromFen(BenchFen(i));
+    // The positions are fixed, and a test checks that each is accepted.
+    [[maybe_unused]] const std::string refused = SetPositionFromFen(BenchFen(i));
+    assert(refused.empty());
     FreshSearchState(depth);
     auto start = std::chrono::steady_clock::now();
     TBenchLine line;

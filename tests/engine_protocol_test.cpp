@@ -78,7 +78,7 @@ class TEngineProcess {
  public:
   explicit TEngineProcess(const std::filesystem::path& folder) {
     signal(SIGPIPE, SIG_IGN);
-    std::filesystem::copy(std::string(MORVANTH_SOURCE_DIR) + "/data", folder,
+    std::filesystem::copy(std::filesystem::path(MORVANTH_SOURCE_DIR) / "data", folder,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     int toChild[2], fromChild[2];
     if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;

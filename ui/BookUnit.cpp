@@ -324,9 +324,10 @@ void TBookEditor::Button1Click() {
 }
 
 void TBookEditor::Button2Click() {
-  // A full book refuses the entry; the view then simply shows no new row.
-  Book->AddMove(SelectedBook, PositionToText(), FillMove);
+  // A full book refuses the entry and says so.
+  const std::string error = Book->AddMove(SelectedBook, PositionToText(), FillMove);
   RefreshView();
+  Form1->ShowFailure(error);
 }
 
 void TBookEditor::Button4Click() {

@@ -47,6 +47,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   QLabel* BTime;
   QLabel* WMoveTime;
   QLabel* BmoveTime;
+  // Shown while the engine is stopped (StopFlag), as the title's mark is.
+  QLabel* EngineOffMark;
   QFrame* WhiteClockBevel;
   QFrame* BlackClockBevel;
   QPlainTextEdit* GameMemo;
@@ -167,6 +169,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   void SetInfoFontSize(int points);
   static void ShowPaneText(QPlainTextEdit* pane, const std::string& text);
   void ShowClockLabels();
+  // The title and the mark beside the clocks, as StopFlag and the players' names stand.
+  void ShowEngineState();
   void PlaceClockLabels();
 
   TPlatform* previousPlatform = nullptr;

@@ -116,7 +116,7 @@ class BookEditorTest : public QObject {
   }
 
   void positionWithoutEntriesShowsNothing() {
-    Book->SetComment(PositionToText(), "start");
+    QCOMPARE(Book->SetComment(PositionToText(), "start"), std::string());
     Form1->RunCommand("e2e4");
     Form1->RefreshBoard();
     for (int row = 0; row < 12; ++row)
@@ -232,7 +232,7 @@ class BookEditorTest : public QObject {
     QVERIFY(bytes.contains("first line\r\nsecond line"));
     QVERIFY(!bytes.contains("line\nsecond"));
     for (const char* stored : {"one\r\ntwo", "one\ntwo"}) {
-      Book->SetComment(PositionToText(), stored);
+      QCOMPARE(Book->SetComment(PositionToText(), stored), std::string());
       BookEditor->RefreshView();
       QCOMPARE(BookEditor->CommentMemo->toPlainText(), QString("one\ntwo"));
     }
@@ -240,7 +240,8 @@ class BookEditorTest : public QObject {
 
   void moreThanTwelveEntriesShowTheFirstTwelve() {
     GenerateMoves();
-    for (int i = 1; i <= 14; ++i) Book->AddMove(MainBook, PositionToText(), MoveToText(MoveList.Moves[i]));
+    for (int i = 1; i <= 14; ++i)
+      QCOMPARE(Book->AddMove(MainBook, PositionToText(), MoveToText(MoveList.Moves[i])), std::string());
     BookEditor->RefreshView();
     const std::vector<TBookRecord> entries = Book->ListMoves(MainBook, PositionToText());
     QCOMPARE(BookEditor->BookGrid->rowCount(), 12);
@@ -274,7 +275,7 @@ class BookEditorTest : public QObject {
       line.push_back(move);
     Form1->RunCommand("stop");
     for (const char* move : line) {
-      Book->AddMove(MainBook, PositionToText(), move);
+      QCOMPARE(Book->AddMove(MainBook, PositionToText(), move), std::string());
       Form1->RunCommand(move);
     }
     QCOMPARE(Ply, 31);
