@@ -35,6 +35,7 @@
 #include "ui/DumpUnit.h"
 #include "ui/EvalEditor.h"
 #include "ui/GameFiles.h"
+#include "ui/MessageFit.h"
 #include "ui/PlayItems.h"
 #include "ui/PromUnit.h"
 #include "ui/ReviewCommands.h"
@@ -306,6 +307,7 @@ void TForm1::PaneChanged(Pane pane) {
     case Pane::Info:
       SetInfoFontSize(InfoMemoFontSize);
       ShowPaneText(InfoMemo, morvanth::InfoMemo);
+      if (InfoMemoFontSize > SmallMessagePoints) ShrinkToFit(InfoMemo, SmallMessagePoints * ZoomFactor());
       // Messages such as "Saving book..." must be seen before the work they announce.
       InfoMemo->repaint();
       break;

@@ -190,6 +190,10 @@ void SavePlay(const QString& language) {
 
 void SaveWindows(const QString& language) {
   Save(Form1, "main-" + language);
+  Form1->ShowGameMessage(Messages.InsufficientMaterial);
+  QTest::qWait(50);
+  Save(Form1, "main-message-" + language);
+  Form1->ShowGameMessage("");
   SaveMenus(Form1, language);
   SaveMenus(BookEditor, language);
   Form1->EvalButtClick();  // fills and shows the debug window
