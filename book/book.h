@@ -82,6 +82,13 @@ class TBook {
   std::string GetComment(std::string_view positionText) const;
   const std::vector<TCommentRecord>& Comments() const { return CommentList; }
 
+  // --- Unsaved work --------------------------------------------------------------------------
+  // The files whose books or comments were changed since they were last read, saved or cleared,
+  // guide book, main book, comments; empty when nothing is unsaved.
+  std::vector<std::string> UnsavedFiles() const;
+  // Saves every book and the comments holding unsaved changes; the first failure, or "".
+  std::string SaveUnsaved();
+
   // --- The move choice -----------------------------------------------------------------------
   // The move text chosen for Position from the book by weighted chance, or "NONE"; a chosen
   // move that is not legal in Position also gives "NONE". On success sets BookMove.
@@ -108,6 +115,7 @@ class TBook {
     // Whether the entries are in store order; a sorted store finds a key by binary search.
     bool Sorted = true;
     bool ReadWhole = true;
+    bool Changed = false;
   };
 
   // Index of the first entry with the key and move, or -1.
@@ -123,6 +131,7 @@ class TBook {
   std::vector<TCommentRecord> CommentList;
   std::string CommentsFile = DefaultCommentsName;
   bool CommentsReadWhole = true;
+  bool CommentsChanged = false;
 };
 
 // The program's one book store, created at start-up (see the engine singletons).

@@ -56,6 +56,7 @@ void RunConsole(morvanth::TInputLines& input, std::string line) {
     // "quit" inside a game command ends the program once that line is done.
     if (morvanth::QuitRequested) break;
   } while (input.ReadLine(line));
+  morvanth::ReportUnsavedWork(std::cout);
 }
 
 }  // namespace

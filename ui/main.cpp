@@ -40,6 +40,7 @@
 #include "ui/PromUnit.h"
 #include "ui/ReviewCommands.h"
 #include "ui/SearchEd.h"
+#include "ui/UnsavedWork.h"
 #include "ui/Zoom.h"
 #include "ui/look.h"
 #include "ui/names.h"
@@ -471,6 +472,7 @@ void TForm1::LayoutItemClick(QAction* item) {
 }
 
 void TForm1::BookStyleItemClick(QAction* item) {
+  if (!SettleUnsavedBookWork(this)) return ShowStyleTicks();
   if (const TBookStyle* style = FindBookStyle(item->property(StyleNameProperty).toString().toStdString())) {
     ShowFailure(SetBookStyle(*style));
   }
@@ -486,6 +488,8 @@ void TForm1::PlayingStyleItemClick(QAction* item) {
 }
 
 void TForm1::Quit1Click() {
+  if (!SettleUnsavedBookWork(this)) return;
+  unsavedWorkSettled_ = true;
   TimingItemClick(Item("N1sec1"), "st 1");
   QApplication::quit();
 }
@@ -572,6 +576,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (!unsavedWorkSettled_ && !SettleUnsavedBookWork(this)) return event->ignore();
+  unsavedWorkSettled_ = true;
   FormClose();
   event->accept();
   QApplication::quit();

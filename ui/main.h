@@ -174,6 +174,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   void PlaceClockLabels();
 
   TPlatform* previousPlatform = nullptr;
+  // Set once Quit or the closing of the window has dealt with unsaved book work.
+  bool unsavedWorkSettled_ = false;
 };
 
 extern TForm1* Form1;

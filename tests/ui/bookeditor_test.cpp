@@ -40,6 +40,25 @@ const std::initializer_list<const char*> TwentyPlies = {"g1f3", "g8f6", "b1c3", 
                                                         "d7d6", "b2b3", "b7b6", "g2g3", "g7g6", "a2a3", "a7a6",
                                                         "h2h3", "h7h6", "c1b2", "c8b7", "f1g2", "f8g7"};
 
+// Answers the next message box with the button of the caption, keeping the box's text.
+void AnswerNextBox(const QString& button, QStringList& shown) {
+  AnswerNextModal([button, &shown](QWidget* widget) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    if (!box) {
+      widget->close();
+      return;
+    }
+    shown << box->text();
+    for (QAbstractButton* b : box->buttons()) {
+      if (b->text() == button) {
+        b->click();
+        return;
+      }
+    }
+    box->close();
+  });
+}
+
 }  // namespace
 
 class BookEditorTest : public QObject {
@@ -65,6 +84,16 @@ class BookEditorTest : public QObject {
     QSet<QString> choices;
     for (int i = 0; i < 200; ++i) choices << QString::fromStdString(Book->ChooseMove(MainBook));
     return choices;
+  }
+
+  // A FILL entry and a comment, not saved; the files on disk hold neither.
+  void MakeUnsavedWork() {
+    QDir().mkpath("books");
+    Book->SetFileName(MainBook, "books/main.qvb");
+    Book->SetCommentsFileName("books/notes.eng");
+    BookEditor->Button2->click();
+    BookEditor->CommentMemo->setPlainText("a note");
+    BookEditor->Button4->click();
   }
 
  private slots:
@@ -198,6 +227,56 @@ class BookEditorTest : public QObject {
     QCOMPARE(Form1->InfoMemo->toPlainText(), QString("Książka zapisana"));
     BookEditor->Item("Mainbook1")->trigger();
     QVERIFY(Cell(0, 0).isEmpty());
+  }
+
+  void quitAsksToSaveUnsavedWorkInTheLanguageSetting() {
+    struct Case {
+      int Language;
+      const char* Button;
+      bool Saved;
+    };
+    for (const Case& c :
+         {Case{1, "Cancel", false}, Case{0, "Anuluj", false}, Case{1, "Discard", false}, Case{0, "Zapisz", true}}) {
+      QFile::remove("books/main.qvb");
+      QFile::remove("books/notes.eng");
+      MakeUnsavedWork();
+      Language = c.Language;
+      QStringList shown;
+      AnswerNextBox(c.Button, shown);
+      Form1->Item("Quit1")->trigger();
+      QCOMPARE(shown.size(), 1);
+      QVERIFY2(shown[0].contains("books/main.qvb") && shown[0].contains("books/notes.eng"), qPrintable(shown[0]));
+      QCOMPARE(QFile::exists("books/main.qvb"), c.Saved);
+      QCOMPARE(QFile::exists("books/notes.eng"), c.Saved);
+      QCOMPARE(Book->UnsavedFiles().empty(), c.Saved);
+      Book->LoadBook(MainBook);
+      Book->LoadComments();
+    }
+  }
+
+  void closingTheWindowWithUnsavedWorkCanBeCancelled() {
+    MakeUnsavedWork();
+    QStringList shown;
+    AnswerNextBox("Anuluj", shown);
+    QVERIFY(!Form1->close());
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(Book->UnsavedFiles().size(), size_t(2));
+  }
+
+  void aBookStyleReloadsTheBooksOnlyAfterAsking() {
+    MakeUnsavedWork();
+    const std::string key = PositionToText();
+    QStringList shown;
+    AnswerNextBox("Anuluj", shown);
+    Form1->BookStyleItemClick(Form1->Item("Solid1"));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!Book->ListMoves(MainBook, key).empty());
+    AnswerNextBox("Odrzuć", shown);
+    Form1->BookStyleItemClick(Form1->Item("Solid1"));
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(Book->ListMoves(MainBook, key).empty());
+    QVERIFY(!QFile::exists("books/main.qvb"));
   }
 
   void failedSaveIsReportedInsteadOfBookSaved() {

@@ -95,7 +95,16 @@ class SettingsMenuTest : public QObject {
     BookEditor->RefreshView();
     QCOMPARE(BookEditor->BookGrid->item(0, 0)->text(), QString("e2e4"));
     QFile::remove("books/Fighter.qvb");
+    // The added move is not saved: the question comes first, and the move is discarded.
+    bool asked = false;
+    AnswerNextModal([&asked](QWidget* box) {
+      auto* question = qobject_cast<QMessageBox*>(box);
+      for (QAbstractButton* button : question ? question->buttons() : QList<QAbstractButton*>())
+        if (question->buttonRole(button) == QMessageBox::DestructiveRole) asked = true, button->click();
+      if (!asked) box->close();
+    });
     Form1->Item("Fighter1")->trigger();  // no such file: an empty guide book
+    QVERIFY(asked);
     QVERIFY(BookEditor->BookGrid->item(0, 0)->text().isEmpty());
   }
 
