@@ -6,13 +6,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <memory>
 #include <ostream>
 #include <set>
 #include <sstream>
 
+#include "game/record.h"
 #include "lab/engine_process.h"
 #include "lab/match_pgn.h"
 #include "lab/referee.h"
@@ -40,13 +40,10 @@ int64_t NowMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// The game record's date of today (this process keeps no game of its own).
 std::string Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y.%m.%d", &local);
-  return text;
+  StampGameDate();
+  return GameDate;
 }
 
 std::string Colour(bool white) { return white ? "White" : "Black"; }
