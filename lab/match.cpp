@@ -137,6 +137,8 @@ class TMatchRunner {
       return Fail(c_.PgnFile + " already holds games: resume it (--resume) or name another file");
     for (const TRecordedGame& game : recorded)
       if (!CountRecorded(game)) return false;
+    // A resumed match whose test has already decided plays no more games.
+    stopping_ = SprtDecided();
     if (!MakeWorkFolders()) return false;
     return true;
   }
@@ -414,9 +416,12 @@ class TMatchRunner {
     if (verdict.Outcome != TGameOutcome::Draw)
       loser = (verdict.Outcome == TGameOutcome::WhiteWins) == slot.FirstIsWhite ? 1 : 0;
     CountOutcome(loser, verdict.Outcome == TGameOutcome::Draw, verdict.Termination);
-    if (c_.Sprt && Verdict(*c_.Sprt, c_.Sprt->LogLikelihoodRatio(result_.Score)) != TSprtVerdict::Continue)
-      stopping_ = true;
+    if (SprtDecided()) stopping_ = true;
     if (c_.Progress) PrintProgress(game);
+  }
+
+  bool SprtDecided() const {
+    return c_.Sprt && Verdict(*c_.Sprt, c_.Sprt->LogLikelihoodRatio(result_.Score)) != TSprtVerdict::Continue;
   }
 
   void PrintProgress(const TMatchGame& game) {
