@@ -40,7 +40,11 @@ int main() {
   double totalSeconds = 0;
   bool allRight = true;
   for (const PerftRun& run : Runs) {
-    SetPositionFromFen(run.fen);
+    if (std::string error = SetPositionFromFen(run.fen); !error.empty()) {
+      std::printf("%s: %s\n", run.fen, error.c_str());
+      allRight = false;
+      continue;
+    }
     auto start = std::chrono::steady_clock::now();
     uint64_t nodes = Perft(run.depth);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

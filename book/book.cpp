@@ -80,6 +80,7 @@ std::string TBook::LoadBook(int book) {
   TStore& store = Books[book];
   std::string error = ReadRecordFile(store.FileName, store.Entries);
   store.ReadWhole = error.empty();
+  store.Changed = false;
   store.Count = static_cast<int32_t>(
       std::count_if(store.Entries.begin(), store.Entries.end(), [](const TBookRecord& r) { return r.Frequency > 0; }));
   store.Sorted = std::is_sorted(store.Entries.begin(), store.Entries.end(), ComesBefore);
@@ -87,9 +88,10 @@ std::string TBook::LoadBook(int book) {
 }
 
 std::string TBook::LoadBothBooks() {
-  std::string guide = LoadBook(GuideBook);
-  std::string main = LoadBook(MainBook);
-  return guide.empty() ? main : guide;
+  const std::string guide = LoadBook(GuideBook);
+  const std::string main = LoadBook(MainBook);
+  if (guide.empty() || main.empty()) return guide + main;
+  return guide + "; " + main;
 }
 
 std::string TBook::SaveBook(int book) {
@@ -97,7 +99,9 @@ std::string TBook::SaveBook(int book) {
   std::vector<char> bytes;
   for (const TBookRecord& r : Books[book].Entries)
     if (r.Frequency > 0) AppendRecord(bytes, r);
-  return WriteFileAtomically(Books[book].FileName, bytes);
+  std::string error = WriteFileAtomically(Books[book].FileName, bytes);
+  if (error.empty()) Books[book].Changed = false;
+  return error;
 }
 
 void TBook::ClearBook(int book) {
@@ -106,6 +110,7 @@ void TBook::ClearBook(int book) {
   store.Count = 0;
   store.Sorted = true;
   store.ReadWhole = true;
+  store.Changed = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -115,6 +120,7 @@ void TBook::ClearBook(int book) {
 std::string TBook::AddMove(int book, std::string_view positionText, std::string_view moveText) {
   if (TBookRecord* r = FindRecord(book, positionText, moveText)) {
     ++r->Frequency;
+    Books[book].Changed = true;
     return "";
   }
   TStore& store = Books[book];
@@ -128,19 +134,29 @@ std::string TBook::AddMove(int book, std::string_view positionText, std::string_
   store.Entries.insert(store.Entries.begin() + static_cast<std::ptrdiff_t>(at), added);
   ++store.Count;
   ++EntriesAdded;
+  store.Changed = true;
   return "";
 }
 
 void TBook::SetMark(int book, std::string_view positionText, std::string_view moveText, int32_t mark) {
-  if (TBookRecord* r = FindRecord(book, positionText, moveText)) r->Mark = mark;
+  if (TBookRecord* r = FindRecord(book, positionText, moveText)) {
+    r->Mark = mark;
+    Books[book].Changed = true;
+  }
 }
 
 void TBook::DeleteMove(int book, std::string_view positionText, std::string_view moveText) {
-  if (TBookRecord* r = FindRecord(book, positionText, moveText)) r->Frequency = DeletedFrequency;
+  if (TBookRecord* r = FindRecord(book, positionText, moveText)) {
+    r->Frequency = DeletedFrequency;
+    Books[book].Changed = true;
+  }
 }
 
 void TBook::ResetFrequency(int book, std::string_view positionText, std::string_view moveText) {
-  if (TBookRecord* r = FindRecord(book, positionText, moveText)) r->Frequency = NewEntryFrequency;
+  if (TBookRecord* r = FindRecord(book, positionText, moveText)) {
+    r->Frequency = NewEntryFrequency;
+    Books[book].Changed = true;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -150,6 +166,7 @@ void TBook::ResetFrequency(int book, std::string_view positionText, std::string_
 std::string TBook::LoadComments() {
   std::string error = ReadRecordFile(CommentsFile, CommentList);
   CommentsReadWhole = error.empty();
+  CommentsChanged = false;
   return error;
 }
 
@@ -158,7 +175,9 @@ std::string TBook::SaveComments() {
   std::vector<char> bytes;
   for (const TCommentRecord& c : CommentList)
     if (!KeyText(c).empty()) AppendRecord(bytes, c);
-  return WriteFileAtomically(CommentsFile, bytes);
+  std::string error = WriteFileAtomically(CommentsFile, bytes);
+  if (error.empty()) CommentsChanged = false;
+  return error;
 }
 
 int TBook::FindComment(std::string_view key) const {
@@ -172,12 +191,33 @@ std::string TBook::SetComment(std::string_view positionText, std::string_view te
   int i = FindComment(key);
   if (i >= 0) {
     CommentList[i] = MakeCommentRecord(key, text);
+    CommentsChanged = true;
     return "";
   }
   if (CommentList.size() >= MaxComments)
     return "the comments list is full (" + std::to_string(MaxComments) + " comments)";
   CommentList.push_back(MakeCommentRecord(key, text));
+  CommentsChanged = true;
   return "";
+}
+
+std::vector<std::string> TBook::UnsavedFiles() const {
+  std::vector<std::string> files;
+  for (const TStore& store : Books)
+    if (store.Changed) files.push_back(store.FileName);
+  if (CommentsChanged) files.push_back(CommentsFile);
+  return files;
+}
+
+std::string TBook::SaveUnsaved() {
+  std::string first;
+  auto keep = [&first](const std::string& error) {
+    if (first.empty()) first = error;
+  };
+  for (int book : {GuideBook, MainBook})
+    if (Books[book].Changed) keep(SaveBook(book));
+  if (CommentsChanged) keep(SaveComments());
+  return first;
 }
 
 std::string TBook::GetComment(std::string_view positionText) const {

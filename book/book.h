@@ -49,15 +49,16 @@ class TBook {
   // Empties the book, then reads every record of its file. A missing file leaves the book empty
   // without an error. Until a book that could not be read whole is read again or cleared, it is
   // not saved (the save would lose the records not read).
-  std::string LoadBook(int book);
-  // The guide book, then the main book, each from its file name.
-  std::string LoadBothBooks();
+  [[nodiscard]] std::string LoadBook(int book);
+  // The guide book, then the main book, each from its file name; the failures of both are
+  // returned, joined by "; ".
+  [[nodiscard]] std::string LoadBothBooks();
   // Replaces the book's file by its entries with a frequency above zero, in store order.
-  std::string SaveBook(int book);
+  [[nodiscard]] std::string SaveBook(int book);
   void ClearBook(int book);
   // Counts the move once more (a deleted entry stays deleted), or sorts in a new entry with
   // frequency 10. Refused when the book already holds MaxBookEntries entries.
-  std::string AddMove(int book, std::string_view positionText, std::string_view moveText);
+  [[nodiscard]] std::string AddMove(int book, std::string_view positionText, std::string_view moveText);
   // Change the first entry with the key and move; nothing happens when there is none.
   void SetMark(int book, std::string_view positionText, std::string_view moveText, int32_t mark);
   void DeleteMove(int book, std::string_view positionText, std::string_view moveText);
@@ -70,16 +71,23 @@ class TBook {
   const std::vector<TBookRecord>& Entries(int book) const { return Books[book].Entries; }
 
   // --- The comments --------------------------------------------------------------------------
-  std::string LoadComments();
+  [[nodiscard]] std::string LoadComments();
   // Replaces the comments file by the comments with a non-empty key, in list order; refused, like
   // a book's save, after a read that was not whole.
-  std::string SaveComments();
+  [[nodiscard]] std::string SaveComments();
   // Replaces the position's comment or appends one; the text is cut to 255 characters.
   // Refused for a new position when the list already holds MaxComments comments.
-  std::string SetComment(std::string_view positionText, std::string_view text);
+  [[nodiscard]] std::string SetComment(std::string_view positionText, std::string_view text);
   // The position's comment, or the empty text.
   std::string GetComment(std::string_view positionText) const;
   const std::vector<TCommentRecord>& Comments() const { return CommentList; }
+
+  // --- Unsaved work --------------------------------------------------------------------------
+  // The files whose books or comments were changed since they were last read, saved or cleared,
+  // guide book, main book, comments; empty when nothing is unsaved.
+  std::vector<std::string> UnsavedFiles() const;
+  // Saves every book and the comments holding unsaved changes; the first failure, or "".
+  std::string SaveUnsaved();
 
   // --- The move choice -----------------------------------------------------------------------
   // The move text chosen for Position from the book by weighted chance, or "NONE"; a chosen
@@ -107,6 +115,7 @@ class TBook {
     // Whether the entries are in store order; a sorted store finds a key by binary search.
     bool Sorted = true;
     bool ReadWhole = true;
+    bool Changed = false;
   };
 
   // Index of the first entry with the key and move, or -1.
@@ -122,6 +131,7 @@ class TBook {
   std::vector<TCommentRecord> CommentList;
   std::string CommentsFile = DefaultCommentsName;
   bool CommentsReadWhole = true;
+  bool CommentsChanged = false;
 };
 
 // The program's one book store, created at start-up (see the engine singletons).

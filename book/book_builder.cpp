@@ -87,11 +87,13 @@ std::string PlaySourceMove(const std::string& text) {
 
 // The store counts an entry up by one, resets it to 10 or deletes it (-100); any frequency from
 // 1 to 100 is reached by counting up from one of the latter two.
-void SetFrequency(TBook& book, const std::string& key, const std::string& move, int32_t frequency) {
+std::string SetFrequency(TBook& book, const std::string& key, const std::string& move, int32_t frequency) {
   int32_t from = frequency >= NewEntryFrequency ? NewEntryFrequency : DeletedFrequency;
   if (from == NewEntryFrequency) book.ResetFrequency(BuiltBook, key, move);
   else book.DeleteMove(BuiltBook, key, move);
-  for (int32_t f = from; f < frequency; ++f) book.AddMove(BuiltBook, key, move);
+  for (int32_t f = from; f < frequency; ++f)
+    if (std::string error = book.AddMove(BuiltBook, key, move); !error.empty()) return error;
+  return "";
 }
 
 bool HasEntry(const TBook& book, const std::string& key, const std::string& move) {
@@ -106,7 +108,7 @@ std::string AddSourceMove(TBook& book, const TSourceStep& step) {
     if (std::string error = book.AddMove(BuiltBook, step.Key, step.Move); !error.empty()) return error;
   }
   if (step.Mark != NoMarkGiven) book.SetMark(BuiltBook, step.Key, step.Move, step.Mark);
-  if (step.Frequency != NoFrequencyGiven) SetFrequency(book, step.Key, step.Move, step.Frequency);
+  if (step.Frequency != NoFrequencyGiven) return SetFrequency(book, step.Key, step.Move, step.Frequency);
   return "";
 }
 

@@ -49,18 +49,20 @@ struct TSourceStep {
 
 // Calls visit for every move token of a book source in file order, with Position set up before
 // the move, then plays it. Stops at the first error, of the source or of visit.
-std::string WalkBookSource(const std::string& sourcePath, const std::function<std::string(const TSourceStep&)>& visit);
+[[nodiscard]] std::string WalkBookSource(const std::string& sourcePath,
+                                         const std::function<std::string(const TSourceStep&)>& visit);
 
 // Builds one book file; on success `entries` is the number of entries written.
-std::string BuildBookFile(const std::string& sourcePath, const std::string& bookPath, int& entries);
+[[nodiscard]] std::string BuildBookFile(const std::string& sourcePath, const std::string& bookPath, int& entries);
 // Builds the comments file; on success `comments` is the number of comments written.
-std::string BuildCommentsFile(const std::string& sourcePath, const std::string& commentsPath, int& comments);
+[[nodiscard]] std::string BuildCommentsFile(const std::string& sourcePath, const std::string& commentsPath,
+                                            int& comments);
 
 // Builds every shipped book and the comments from sourceDir into outDir (created when missing).
 // Nothing is written unless every source builds. A file whose source is missing is not built
 // (the program runs without it). `summary` gets one line per file: "MainBook.qvb: 2412 entries"
 // or "Broad.qvb: not built, no source Broad.txt". Returns the empty text or the first error.
-std::string BuildShippedBooks(const std::string& sourceDir, const std::string& outDir,
-                              std::vector<std::string>& summary);
+[[nodiscard]] std::string BuildShippedBooks(const std::string& sourceDir, const std::string& outDir,
+                                            std::vector<std::string>& summary);
 
 }  // namespace morvanth

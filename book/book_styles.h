@@ -31,7 +31,7 @@ const TBookStyle* FindBookStyle(std::string_view name);
 // Applies a style to the global Book: a style with a file clears the guide book, makes the file
 // the guide book's and reads both books again (unsaved changes are lost); then OutOfBookCount
 // takes the style's value. Returns the empty text or why a book could not be read.
-std::string SelectBookStyle(const TBookStyle& style);
+[[nodiscard]] std::string SelectBookStyle(const TBookStyle& style);
 
 // The book step of the engine's turn: while the books are consulted, the guide book's choice,
 // else the main book's, is copied from BookMove into RootBestMove. True when a book gave the

@@ -18,15 +18,15 @@ constexpr uintmax_t MaxRecordFileBytes = 256u << 20;
 // shorter than a record is not read. A missing file reads as no records and is no error.
 // Returns the empty text, or why the file could not be read whole (the records read up to that
 // point are kept; none for a file that is too large or not a regular file).
-std::string ReadRecordBytes(const std::string& path, size_t recordSize, std::vector<char>& bytes);
+[[nodiscard]] std::string ReadRecordBytes(const std::string& path, size_t recordSize, std::vector<char>& bytes);
 
 // Replaces `path` by `bytes` atomically and durably (see ReplaceFile). Returns the empty text or
 // the reason of the failure.
-std::string WriteFileAtomically(const std::string& path, const std::vector<char>& bytes);
+[[nodiscard]] std::string WriteFileAtomically(const std::string& path, const std::vector<char>& bytes);
 
 // The records of `path` as values of T (a record type whose memory layout is the file layout).
 template <class T>
-std::string ReadRecordFile(const std::string& path, std::vector<T>& records) {
+[[nodiscard]] std::string ReadRecordFile(const std::string& path, std::vector<T>& records) {
   std::vector<char> bytes;
   std::string error = ReadRecordBytes(path, sizeof(T), bytes);
   records.resize(bytes.size() / sizeof(T));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "book/book.h"
 #include "game/commands.h"
 
 namespace morvanth {
@@ -38,6 +39,10 @@ void SetConsoleFallback(std::function<void(const std::string& line, std::ostream
 }
 
 void PrintError(std::ostream& out, const std::string& text) { out << "error: " << text << '\n'; }
+
+void ReportUnsavedWork(std::ostream& out) {
+  for (const std::string& file : Book->UnsavedFiles()) out << "info: changes not saved: " << file << '\n';
+}
 
 bool RunConsoleLine(const std::string& rawLine, std::ostream& out) {
   std::string line = Trim(rawLine);

@@ -32,4 +32,8 @@ bool RunConsoleLine(const std::string& line, std::ostream& out);
 // Prints "error: <text>" on its own line.
 void PrintError(std::ostream& out, const std::string& text);
 
+// Nothing is saved at exit; on leaving, the console names the book and comment files whose
+// changes are lost.
+void ReportUnsavedWork(std::ostream& out);
+
 }  // namespace morvanth

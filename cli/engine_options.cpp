@@ -58,6 +58,21 @@ TEngineOption Spin(const std::string& name, int protocols, int32_t min, int32_t 
   return {name, TOptionKind::Spin, protocols, min, max, std::move(value), {}, std::move(set)};
 }
 
+// A check option that sets `field`; `then` applies the change (the empty text, or why it failed).
+TEngineOption Check(const std::string& name, int protocols, bool* field, std::function<std::string()> then = {}) {
+  return {name,
+          TOptionKind::Check,
+          protocols,
+          0,
+          0,
+          [field] { return CheckText(*field); },
+          {},
+          [field, then](const std::string& value) {
+            *field = CheckValue(value);
+            return then ? then() : std::string();
+          }};
+}
+
 std::vector<std::string> PlayingStyleChoices() {
   std::vector<std::string> choices{NoPlayingStyle};
   for (const TPlayingStyle& s : PlayingStyles) choices.push_back(Lower(s.Name));
@@ -95,17 +110,7 @@ bool SameName(const std::string& a, const std::string& b) {
 std::vector<TEngineOption> EngineOptions(TEngineSettings& settings) {
   TEngineSettings* s = &settings;
   std::vector<TEngineOption> options;
-  options.push_back({"OwnBook",
-                     TOptionKind::Check,
-                     OfferedByBoth,
-                     0,
-                     0,
-                     [s] { return CheckText(s->OwnBook); },
-                     {},
-                     [s](const std::string& value) {
-                       s->OwnBook = CheckValue(value);
-                       return ApplyBookChoice(*s);
-                     }});
+  options.push_back(Check("OwnBook", OfferedByBoth, &s->OwnBook, [s] { return ApplyBookChoice(*s); }));
   for (const TPersonalityOption& o : PersonalityOptions) {
     int32_t* weight = o.Value;
     options.push_back(Spin(
@@ -134,45 +139,16 @@ std::vector<TEngineOption> EngineOptions(TEngineSettings& settings) {
                        ClearTransTable();
                        return std::string();
                      }});
-  options.push_back({"Ponder",
-                     TOptionKind::Check,
-                     OfferedByUci,
-                     0,
-                     0,
-                     [s] { return CheckText(s->Ponder); },
-                     {},
-                     [s](const std::string& value) {
-                       s->Ponder = CheckValue(value);
-                       return std::string();
-                     }});
+  options.push_back(Check("Ponder", OfferedByUci, &s->Ponder));
   options.push_back(Spin(
       "Move Overhead", OfferedByBoth, 0, MoveOverheadMax, [s] { return std::to_string(s->MoveOverheadMs); },
       [s](const std::string& value) { return SetNumber(s->MoveOverheadMs, value, 0, MoveOverheadMax); }));
   options.push_back(Spin(
       "MultiPV", OfferedByBoth, 1, MaxLines, [s] { return std::to_string(s->Lines); },
       [s](const std::string& value) { return SetNumber(s->Lines, value, 1, MaxLines); }));
-  options.push_back({"UCI_AnalyseMode",
-                     TOptionKind::Check,
-                     OfferedByUci,
-                     0,
-                     0,
-                     [s] { return CheckText(s->AnalyseMode); },
-                     {},
-                     [s](const std::string& value) {
-                       s->AnalyseMode = CheckValue(value);
-                       return std::string();
-                     }});
-  options.push_back({"UCI_LimitStrength",
-                     TOptionKind::Check,
-                     OfferedByUci,
-                     0,
-                     0,
-                     [s] { return CheckText(s->LimitStrength); },
-                     {},
-                     [s](const std::string& value) {
-                       s->LimitStrength = CheckValue(value);
-                       return ApplyStrengthLimit(*s);
-                     }});
+  options.push_back(Check("UCI_AnalyseMode", OfferedByUci, &s->AnalyseMode));
+  options.push_back(
+      Check("UCI_LimitStrength", OfferedByUci, &s->LimitStrength, [s] { return ApplyStrengthLimit(*s); }));
   options.push_back(Spin(
       "UCI_Elo", OfferedByUci, WeakestElo(), StrongestElo(), [s] { return std::to_string(s->LimitElo); },
       [s](const std::string& value) {

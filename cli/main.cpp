@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "cli/console.h"
 #include "cli/input.h"
@@ -35,6 +36,17 @@ bool WorkingFolderInSourceTree() {
   return IsWithin(here, MORVANTH_SOURCE_DIR) && !IsWithin(here, MORVANTH_BINARY_DIR);
 }
 
+// What start-up could not read (a settings file, a book), one line each in the way the mode says
+// things: the console's error line, UCI's "info string", an xboard comment.
+void ReportStartProblems(const std::vector<std::string>& problems, const std::string& first) {
+  for (const std::string& problem : problems) {
+    if (first == "uci") std::cout << "info string " << problem << "\n";
+    else if (first == "xboard") std::cout << "# " << problem << "\n";
+    else morvanth::PrintError(std::cout, problem);
+  }
+  std::cout.flush();
+}
+
 void RunConsole(morvanth::TInputLines& input, std::string line) {
   do {
     // The game's messages speak the language setting, which a settings file may have changed.
@@ -44,6 +56,7 @@ void RunConsole(morvanth::TInputLines& input, std::string line) {
     // "quit" inside a game command ends the program once that line is done.
     if (morvanth::QuitRequested) break;
   } while (input.ReadLine(line));
+  morvanth::ReportUnsavedWork(std::cout);
 }
 
 }  // namespace
@@ -60,8 +73,9 @@ int main(int argc, char** argv) {
                  "start it in a copy of data/ (scripts/run --console)\n";
     return 1;
   }
-  morvanth::StartEngine();
+  const std::vector<std::string> problems = morvanth::StartEngine();
   if (argc > 1 && morvanth::IsLabCommand(argv[1])) {
+    for (const std::string& problem : problems) std::cerr << "morvanth-cli: " << problem << "\n";
     const int status = morvanth::RunLabCommand({argv + 1, argv + argc}, startFolder, std::cout, std::cerr);
     morvanth::StopEngine();
     return status;
@@ -69,6 +83,7 @@ int main(int argc, char** argv) {
   morvanth::TInputLines input;
   std::string first;
   if (input.ReadLine(first)) {
+    ReportStartProblems(problems, first);
     if (first == "uci") morvanth::RunUci(input, std::cout);
     else if (first == "xboard") morvanth::RunXboard(input, std::cout);
     else RunConsole(input, first);

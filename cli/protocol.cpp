@@ -1,6 +1,7 @@
 #include "cli/protocol.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <ostream>
 #include <sstream>
@@ -45,7 +46,7 @@ std::vector<TMove> LegalMovesOf(const std::vector<std::string>& texts) {
 }
 
 // Plies kept when the game is set up again from an earlier ply: all that the fifty-move rule
-// counts, which covers every repetition.
+// counts, which covers every repetition, and as many for taking moves back.
 constexpr int KeptPlies = 100;
 
 }  // namespace
@@ -103,7 +104,8 @@ void TProtocolPlatform::BeginTurn(const TTurnLimits& limits) {
   nextSecondMs_ = turnStartMs_ + 1000;
   iterationShown_ = 0;
   line_.clear();
-  SdCommand("sd " + std::to_string(limits.DepthLimit));
+  // A number the session made itself: always read.
+  [[maybe_unused]] const std::string unread = SdCommand("sd " + std::to_string(limits.DepthLimit));
   // A turn answered from a book shows no counts of an earlier search.
   Stat->Init();
   BeginProtocolSearch(limits.Budget && !limits.Ponder ? &*limits.Budget : nullptr, turnStartMs_);
@@ -187,11 +189,13 @@ bool PlayProtocolMove(const std::string& text) {
 
 void MakeRoomOnTheGameStacks() {
   if (Ply < MaxGamePly()) return;
-  const int kept = std::min({Ply, int{Position.HalfmoveClock}, KeptPlies});
+  const int kept = std::min(Ply, KeptPlies);
   std::vector<std::string> moves;
   for (int n = Ply - kept + 1; n <= Ply; ++n) moves.push_back(ProtocolMoveText(MoveHistory[n]));
   for (int n = 0; n < kept; ++n) TakeBack();
-  SetPositionFromFen(PositionToFen());
+  // The game's own position reads back.
+  [[maybe_unused]] const std::string refused = SetPositionFromFen(PositionToFen());
+  assert(refused.empty());
   for (const std::string& move : moves) PlayMoveText(move, false);
 }
 
@@ -199,7 +203,9 @@ std::string SetHashMegabytes(const std::string& megabytes) {
   int32_t n;
   if (!TextToInt(megabytes, n)) return "the hash size " + megabytes + " is no number";
   const std::string error = ResizeTransTable(TransTableEntriesFor(std::clamp(n, HashMinMegabytes, HashMaxMegabytes)));
-  TouchSearchTables();
+  // The new table's pages, taken now rather than during the first search (the old table, kept
+  // when the memory could not be had, keeps its entries).
+  if (error.empty()) ClearTransTable();
   return error;
 }
 

@@ -99,7 +99,7 @@ class TProtocolPlatform : public TPlatform {
 
 // The search's tables take their memory from the system on first use, a page fault of a large
 // page at a time, which in the first moves of a session costs milliseconds a clock may not have.
-// Touches them all once (a new table's too).
+// Touches them all once.
 void TouchSearchTables();
 
 // What the UCI and xboard sessions share: the platform, the commands that arrived during a search
@@ -139,6 +139,7 @@ bool PlayProtocolMove(const std::string& text);
 // When the game has reached the highest ply the stacks allow, sets it up again from the position
 // of an earlier ply and plays the plies since then again: as many as the fifty-move rule counts,
 // so that the position, its move counters and every repetition the rules know stay the same.
+// Call it before measuring a turn from Ply.
 // Moves before that ply can then no longer be taken back.
 void MakeRoomOnTheGameStacks();
 
@@ -150,7 +151,7 @@ constexpr int32_t HashDefaultMegabytes = 24;
 
 // Sizes the transposition table to `megabytes` (UCI "Hash", xboard "memory"), kept within the
 // range above; the empty text, or why the old table stays.
-std::string SetHashMegabytes(const std::string& megabytes);
+[[nodiscard]] std::string SetHashMegabytes(const std::string& megabytes);
 
 // Writes one line and flushes it: the interface waits for whole lines.
 void SendLine(std::ostream& out, const std::string& line);

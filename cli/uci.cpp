@@ -216,6 +216,8 @@ class TUciSession {
     pondering_ = limits.Ponder;
     ponderBudget_ = limits.Budget;
     stopped_ = false;
+    // Room first: setting the game up again moves its ply, which the turn is measured from.
+    MakeRoomOnTheGameStacks();
     const int before = Ply;
     const std::string move = session_.Host.EngineTurn(limits);
     // "go" leaves the position as "position" set it.

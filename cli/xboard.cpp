@@ -281,6 +281,8 @@ class TXboardSession {
   // The engine's turn, its move sent; false when there is none or the game is over.
   bool PlayEngineTurn(const TTurnLimits& limits) {
     cancelled_ = false;
+    // Room first: setting the game up again moves its ply, which the turn is measured from.
+    MakeRoomOnTheGameStacks();
     const int before = Ply;
     const std::string move = session_.Host.EngineTurn(limits);
     return SendEngineMove(move, before);
@@ -321,6 +323,8 @@ class TXboardSession {
     cancelled_ = false;
     TTurnLimits limits = Limits();
     limits.Ponder = true;
+    // Room first: setting the game up again moves its ply, which the turn is measured from.
+    MakeRoomOnTheGameStacks();
     const int before = Ply;
     const std::string move = session_.Host.EngineTurn(limits);
     // A ponder that ended by itself waits for the opponent's move.

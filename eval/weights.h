@@ -21,6 +21,14 @@ extern int32_t RESTRAINT;         // the opponent's mobility
 extern int32_t MY_PAWN_SHIELD;    // the program's king shelter
 extern int32_t OPPO_PAWN_SHIELD;  // the opponent's king shelter
 
+// The six per-colour weights as one value, for those who borrow the evaluation and put it back.
+struct TColourWeights {
+  int32_t WhiteAttack, BlackAttack, WhiteMobility, BlackMobility, WhiteShield, BlackShield;
+
+  static TColourWeights Current();
+  void Apply() const;
+};
+
 // Gives the program's personality weights to `side` (White or Black) and the opponent's to the
 // other colour.
 void AssignSideWeights(int side);

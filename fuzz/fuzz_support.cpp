@@ -84,7 +84,8 @@ void StartOnce() {
     fs::current_path(MakeWorkFolder());
     std::atexit(RemoveWorkFolder);
     SetPlatform(&FuzzPlatform);
-    StartEngine();
+    // The work folder is a fresh copy of data/: every file reads.
+    if (!StartEngine().empty()) std::abort();
     SetRandomSeed(1);
     SpeedTestGenerations = 1000;
     ShippedSettings = ReadLines(SettingsFileName);

@@ -2,7 +2,10 @@
 
 #include "book/book.h"
 #include "eval/eval.h"
+#include "eval/weights.h"
+#include "game/gameflow.h"
 #include "platform/random.h"
+#include "platform/regular_file.h"
 #include "position/hashkeys.h"
 #include "position/history.h"
 #include "position/position.h"
@@ -33,15 +36,23 @@ void FreeSingletons() {
   Stat = nullptr;
 }
 
-void StartEngine() {
-  Randomize();
-  InitPieceColours();
-  InitRandomTable();
+void StartEngineWithoutFiles() {
+  RestorePersonalityDefaults();
   CreateSingletons();
-  ReadSettingsFile(SettingsFileName);
-  Book->LoadBothBooks();
-  Book->LoadComments();
+  NewGameReset();
   SetStartPosition();
+}
+
+std::vector<std::string> StartEngine() {
+  Randomize();
+  InitRandomTable();
+  StartEngineWithoutFiles();
+  std::vector<std::string> problems;
+  // A missing settings file means the built-in settings, without a message.
+  const std::string settings = ErrorUnlessMissing(SettingsFileName, ReadSettingsFile(SettingsFileName));
+  for (const std::string& problem : {settings, Book->LoadBothBooks(), Book->LoadComments()})
+    if (!problem.empty()) problems.push_back(problem);
+  return problems;
 }
 
 void StopEngine() { FreeSingletons(); }

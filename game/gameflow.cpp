@@ -196,7 +196,11 @@ bool UserMove(const std::string& text) {
   if (Thinking || choosingPromotion) return false;
   const std::string positionBefore = FeedFromBoardBook >= 0 ? PositionToText() : "";
   if (!PlayMoveText(text, true)) return false;
-  if (FeedFromBoardBook >= 0) Book->AddMove(FeedFromBoardBook, positionBefore, text.substr(0, 4));
+  if (FeedFromBoardBook >= 0) {
+    // A full book takes no new entry; the move is played all the same.
+    if (std::string error = Book->AddMove(FeedFromBoardBook, positionBefore, text.substr(0, 4)); !error.empty())
+      Platform().ShowMessage(error);
+  }
   Platform().RefreshBoard();
   if (!StopFlag) {
     EngineGo();

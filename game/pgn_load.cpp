@@ -1,5 +1,7 @@
 #include "game/pgn_load.h"
 
+#include <cassert>
+
 #include "game/game_tags.h"
 #include "game/gameflow.h"
 #include "game/messages.h"
@@ -91,7 +93,9 @@ std::string SetUpGame(const std::string& fen) {
   if (std::string error = SetPositionFromFen(fen); !error.empty()) return error;
   NewGameReset();
   History->Clear();
-  SetPositionFromFen(fen);
+  // Accepted above, so accepted again.
+  [[maybe_unused]] const std::string refused = SetPositionFromFen(fen);
+  assert(refused.empty());
   RedoLimit = 0;
   GameTags = TGameTags();
   return "";
@@ -101,7 +105,9 @@ TPgnLoad LoadPgnGame(const TPgnGame& game) {
   TPgnLoad load;
   load.SetupError = CheckStart(game, load.Stop);
   if (!load.SetupError.empty()) return load;
-  SetUpGame(StartFenOf(game));
+  // CheckStart accepted the start position.
+  [[maybe_unused]] const std::string refused = SetUpGame(StartFenOf(game));
+  assert(refused.empty());
   TakeTags(game);
   load.Complete = true;
   for (const std::string& text : game.Moves) {

@@ -10,7 +10,7 @@ namespace morvanth {
 // Starts a new game from a FEN, as "new" does from the initial position: clocks reset, the
 // history table cleared, the game's tags back to their defaults, no moves to redo. A text that
 // is no position (as "setboard" checks it) changes nothing; its reason is returned, "" on success.
-std::string SetUpGame(const std::string& fen);
+[[nodiscard]] std::string SetUpGame(const std::string& fen);
 
 // Where reading a game's moves stopped: the move text that could not be played and its place.
 struct TPgnStop {
@@ -35,7 +35,7 @@ struct TPgnLoad {
 // beyond the game's room, and its Event, Site, Round, White and Black tags. The record pane is
 // rewritten and the side to move's clock runs. Nothing changes when the FEN tag is bad or the
 // first move cannot be played.
-TPgnLoad LoadPgnGame(const TPgnGame& game);
+[[nodiscard]] TPgnLoad LoadPgnGame(const TPgnGame& game);
 
 // "Move 12... Nf3 is illegal" in the current message texts, and with "; the moves before it
 // were read." after it.

@@ -30,6 +30,6 @@ constexpr uintmax_t MaxPgnFileBytes = 64u << 20;
 
 // The games of a PGN file. Returns the empty text, or why no game could be read: the file cannot
 // be opened, is too large or holds no game.
-std::string ReadPgnFile(const std::string& fileName, std::vector<TPgnGame>& games);
+[[nodiscard]] std::string ReadPgnFile(const std::string& fileName, std::vector<TPgnGame>& games);
 
 }  // namespace morvanth

@@ -76,8 +76,7 @@ class TStateKeeper {
         lastScore_(LastScore),
         resignDuration_(Searcher->RESIGN_DURATION),
         hashHistory_(HashHistory, HashHistory + MaxPly + 1),
-        weights_{WhiteAttackWeight,   BlackAttackWeight, WhiteMobilityWeight,
-                 BlackMobilityWeight, WhiteShieldWeight, BlackShieldWeight} {}
+        weights_(TColourWeights::Current()) {}
   ~TStateKeeper() {
     Position = position_;
     Ply = ply_;
@@ -87,12 +86,7 @@ class TStateKeeper {
     LastScore = lastScore_;
     Searcher->RESIGN_DURATION = resignDuration_;
     std::copy(hashHistory_.begin(), hashHistory_.end(), HashHistory);
-    WhiteAttackWeight = weights_[0];
-    BlackAttackWeight = weights_[1];
-    WhiteMobilityWeight = weights_[2];
-    BlackMobilityWeight = weights_[3];
-    WhiteShieldWeight = weights_[4];
-    BlackShieldWeight = weights_[5];
+    weights_.Apply();
   }
   TStateKeeper(const TStateKeeper&) = delete;
   TStateKeeper& operator=(const TStateKeeper&) = delete;
@@ -106,15 +100,15 @@ class TStateKeeper {
   int lastScore_;
   int32_t resignDuration_;
   std::vector<uint32_t> hashHistory_;  // the search records its path's keys above the searched ply
-  int32_t weights_[6];
+  TColourWeights weights_;
 };
 
 // Both colours get the same weights, the mean of the program's and the opponent's, so that the
 // personality judges neither side of the game better than the other.
 void AssignNeutralWeights() {
-  WhiteAttackWeight = BlackAttackWeight = (AGGRESSION + CAUTION) / 2;
-  WhiteMobilityWeight = BlackMobilityWeight = (FREEDOM + RESTRAINT) / 2;
-  WhiteShieldWeight = BlackShieldWeight = (MY_PAWN_SHIELD + OPPO_PAWN_SHIELD) / 2;
+  const int32_t attack = (AGGRESSION + CAUTION) / 2, mobility = (FREEDOM + RESTRAINT) / 2,
+                shield = (MY_PAWN_SHIELD + OPPO_PAWN_SHIELD) / 2;
+  TColourWeights{attack, attack, mobility, mobility, shield, shield}.Apply();
 }
 
 // The engine's line (coordinate text of the search) in SAN, from the current position.

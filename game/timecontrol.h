@@ -13,13 +13,13 @@ constexpr int32_t TimedDepthLimit = 28;
 // The time-control commands. Each takes the whole command text and returns the empty text, or the
 // conversion's error message when a number field cannot be read.
 // "sd N": fixed depth N with practically no time limit. Without a number nothing changes.
-std::string SdCommand(const std::string& text);
+[[nodiscard]] std::string SdCommand(const std::string& text);
 // "st N": N seconds per move. Without a number nothing changes.
-std::string StCommand(const std::string& text);
+[[nodiscard]] std::string StCommand(const std::string& text);
 // "level 0 T I" (T minutes per game, I seconds increment) or "level M T x" (M moves in T
 // minutes), read by fixed character positions from the start of the text. Fields assigned before
 // a failing conversion keep their new values.
-std::string ParseLevel(const std::string& text);
+[[nodiscard]] std::string ParseLevel(const std::string& text);
 
 // Shares out the engine's remaining time before each of its moves (modes 2 and 3).
 void UpdateMoveTime();

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace morvanth {
 
@@ -39,6 +40,12 @@ std::FILE* OpenRegularFile(const std::string& path, std::string& error) {
     close(fd);
   }
   return file;
+}
+
+std::string ErrorUnlessMissing(const std::string& path, std::string error) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) && !ec) error.clear();
+  return error;
 }
 
 std::string ReadRegularFile(const std::string& path, uintmax_t maxBytes, std::string& content) {

@@ -12,6 +12,6 @@ namespace morvanth {
 // whole and no temporary file behind. A symbolic link, a named pipe or any other name that is not
 // a regular file is not replaced (a link would silently become a plain file). Returns the empty text or the reason of
 // the failure, with the system's own words ("No space left on device").
-std::string ReplaceFile(const std::string& fileName, std::string_view content);
+[[nodiscard]] std::string ReplaceFile(const std::string& fileName, std::string_view content);
 
 }  // namespace morvanth

@@ -25,7 +25,7 @@ std::filesystem::path UserDataFolder(const char* xdgDataHome, const char* home);
 // Copies every file of `from` that `to` lacks, keeping the folder structure; files already in
 // `to` stay as they are. A copy appears whole or not at all, and is writable by its owner.
 // Goes on past a failed file; returns the first problem, or the empty text.
-std::string FillUserFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+[[nodiscard]] std::string FillUserFolder(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The outcome of choosing the working folder.
 struct TWorkingFolder {

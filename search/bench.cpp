@@ -1,5 +1,6 @@
 #include "search/bench.h"
 
+#include <cassert>
 #include <chrono>
 #include <cstring>
 #include <iterator>
@@ -65,8 +66,7 @@ constexpr uint32_t BenchRandomSeed = 20261215;
 struct TSavedState {
   TEval* eval = Eval;
   TSearch* searcher = Searcher;
-  int32_t weights[6] = {WhiteAttackWeight,   BlackAttackWeight, WhiteMobilityWeight,
-                        BlackMobilityWeight, WhiteShieldWeight, BlackShieldWeight};
+  TColourWeights weights = TColourWeights::Current();
   TPosition position = Position;
   int ply = Ply;
   int redoLimit = RedoLimit;
@@ -101,18 +101,9 @@ struct TSavedState {
     ResignCount = resignCount;
     TimeControl = timeControl;
     RandSeed = randSeed;
-    SetWeights(weights);
+    weights.Apply();
     Eval = eval;
     Searcher = searcher;
-  }
-
-  static void SetWeights(const int32_t (&w)[6]) {
-    WhiteAttackWeight = w[0];
-    BlackAttackWeight = w[1];
-    WhiteMobilityWeight = w[2];
-    BlackMobilityWeight = w[3];
-    WhiteShieldWeight = w[4];
-    BlackShieldWeight = w[5];
   }
 };
 
@@ -121,7 +112,7 @@ struct TSavedState {
 void FreshSearchState(int depth) {
   std::memset(Eval->EvalCache, 0, sizeof Eval->EvalCache);
   std::memset(Eval->PawnCache, 0, sizeof Eval->PawnCache);
-  TSavedState::SetWeights({100, 100, 100, 100, 100, 100});
+  TColourWeights{100, 100, 100, 100, 100, 100}.Apply();
   ClearTransTable();
   History->Clear();
   *Searcher = TSearch();
@@ -154,7 +145,9 @@ TBenchTotal RunBench(int depth, const std::function<void(const TBenchLine&)>& on
   FillRandomTable();
   TBenchTotal total;
   for (int i = 0; i < BenchPositionCount(); ++i) {
-    SetPositionFromFen(BenchFen(i));
+    // The positions are fixed, and a test checks that each is accepted.
+    [[maybe_unused]] const std::string refused = SetPositionFromFen(BenchFen(i));
+    assert(refused.empty());
     FreshSearchState(depth);
     auto start = std::chrono::steady_clock::now();
     TBenchLine line;

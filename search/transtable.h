@@ -37,7 +37,7 @@ uint64_t TransTableEntriesFor(int64_t megabytes);
 // Puts an empty table of `entries` slots (a power of two) in place of the old one, unless it
 // already has that size. When the memory cannot be had, the old table stays as it was and the
 // answer is a message saying so; otherwise the empty text.
-std::string ResizeTransTable(uint64_t entries);
+[[nodiscard]] std::string ResizeTransTable(uint64_t entries);
 // Where the table's memory comes from: `bytes` zeroed bytes, or null when there are none.
 // Replaceable, so that a failing allocation can be shown; null restores the system's.
 using TTableAllocator = void* (*)(std::size_t bytes);

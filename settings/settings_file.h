@@ -45,7 +45,7 @@ void ApplySettingsLine(const std::string& line);
 // then asks the host for its full redraw, also when the file is missing. Returns the empty text,
 // or why the file could not be read; a file that is no regular file or larger than
 // MaxSettingsFileBytes is not read at all.
-std::string ReadSettingsFile(const std::string& fileName);
+[[nodiscard]] std::string ReadSettingsFile(const std::string& fileName);
 
 // Every line the settings file holds for the current values, without line ends: the lines of the
 // file's fixed layout, then the GAME_FOLDER line when a folder is known, then the window
@@ -58,13 +58,13 @@ std::vector<std::string> SettingsFileLines(std::vector<std::string>* refused = n
 // Writes SettingsFileLines with CR LF line ends, replacing the file atomically and durably (see
 // ReplaceFile). Returns the empty text, the reason of the failure, or which values were refused
 // (the file then holds the others).
-std::string WriteSettingsFile(const std::string& fileName);
+[[nodiscard]] std::string WriteSettingsFile(const std::string& fileName);
 
 // "Restore original": a fresh evaluation with its built-in parameters, the display's built-in
 // font, sizes, picture and colours (the board background kept), "books/MainBook.qvb" as the guide
 // book's file (not reloaded), the built-in resignation rule and personality; then writes
 // morvanth.ini. Notation, language, the main book's name, the search switches and margins and
 // the menu ticks stay as they are. Returns WriteSettingsFile's result.
-std::string RestoreDefaults();
+[[nodiscard]] std::string RestoreDefaults();
 
 }  // namespace morvanth

@@ -49,13 +49,13 @@ const TBookStyle* FindBookStyleIgnoringCase(std::string_view name);
 
 // Ticks the style and applies its file (a missing file changes no setting, the tick stays).
 // Returns ReadSettingsFile's result.
-std::string ApplyPlayingStyle(const TPlayingStyle& style);
+[[nodiscard]] std::string ApplyPlayingStyle(const TPlayingStyle& style);
 // Applies the layout's file; the window then reloads its background pictures.
-std::string ApplyLayout(const TLayout& layout);
+[[nodiscard]] std::string ApplyLayout(const TLayout& layout);
 // Ticks the book style; a style with a file makes it the guide book's file and reads both books
 // again, "Book off" keeps the books and switches them off (SelectBookStyle). Returns the empty
 // text or why a book could not be read.
-std::string SetBookStyle(const TBookStyle& style);
+[[nodiscard]] std::string SetBookStyle(const TBookStyle& style);
 
 // The settings reader's ticks: the book style whose guide book file is exactly `fileName`, and
 // the playing style whose STYLE_NAME word occurs in `line`. Other texts leave the ticks alone.

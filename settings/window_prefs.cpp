@@ -25,6 +25,7 @@ void ApplyWindowPrefLine(const std::string& line) {
   }
   ApplySwitch(line, MoveMarksKey, WindowPrefs.MoveMarks);
   ApplySwitch(line, SoundsKey, WindowPrefs.Sounds);
+  ApplySwitch(line, AnalysisSanKey, WindowPrefs.AnalysisSan);
 }
 
 std::vector<std::string> WindowPrefLines() {
@@ -34,6 +35,8 @@ std::vector<std::string> WindowPrefLines() {
     lines.push_back(std::string(" ") + ZoomKey + " " + std::to_string(WindowPrefs.Zoom));
   if (WindowPrefs.MoveMarks != defaults.MoveMarks) lines.push_back(SwitchLine(MoveMarksKey, WindowPrefs.MoveMarks));
   if (WindowPrefs.Sounds != defaults.Sounds) lines.push_back(SwitchLine(SoundsKey, WindowPrefs.Sounds));
+  if (WindowPrefs.AnalysisSan != defaults.AnalysisSan)
+    lines.push_back(SwitchLine(AnalysisSanKey, WindowPrefs.AnalysisSan));
   return lines;
 }
 

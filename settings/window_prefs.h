@@ -14,6 +14,8 @@ struct TWindowPrefs {
   int32_t Zoom = 100;  // percent of the classic size, or FitZoom
   bool MoveMarks = true;
   bool Sounds = true;
+  // The engine's lines in the analysis pane in short algebraic notation, scores from White's side.
+  bool AnalysisSan = false;
 
   bool operator==(const TWindowPrefs&) const = default;
 };
@@ -28,6 +30,7 @@ extern TWindowPrefs WindowPrefs;
 constexpr const char* ZoomKey = "ZOOM";
 constexpr const char* MoveMarksKey = "MOVE_MARKS";
 constexpr const char* SoundsKey = "SOUNDS";
+constexpr const char* AnalysisSanKey = "ANALYSIS_SAN";
 
 // Takes the preference a settings line names ("ZOOM 150", "MOVE_MARKS OFF", "SOUNDS ON"); a zoom
 // outside FitZoom and MinZoom..MaxZoom is ignored.

@@ -42,10 +42,10 @@ TEST_F(BookChoiceTest, MarksShiftTheChanceOfASingleEntry) {
   };
   for (const SingleEntryCase& c : cases) {
     TBook store;
-    store.AddMove(MainBook, start, "e2e4");
+    EXPECT_EQ(store.AddMove(MainBook, start, "e2e4"), "");
     store.SetMark(MainBook, start, "e2e4", c.Mark);
     store.DeleteMove(MainBook, start, "e2e4");
-    for (int32_t f = DeletedFrequency; f < c.Frequency; ++f) store.AddMove(MainBook, start, "e2e4");
+    for (int32_t f = DeletedFrequency; f < c.Frequency; ++f) EXPECT_EQ(store.AddMove(MainBook, start, "e2e4"), "");
     int chosen = Tally(store, 3000)["e2e4"];
     EXPECT_GE(chosen, c.MinChosen) << "mark " << c.Mark << " frequency " << c.Frequency;
     EXPECT_LE(chosen, c.MaxChosen) << "mark " << c.Mark << " frequency " << c.Frequency;
@@ -53,8 +53,8 @@ TEST_F(BookChoiceTest, MarksShiftTheChanceOfASingleEntry) {
 }
 
 TEST_F(BookChoiceTest, FrequencyWeightsTheChoice) {
-  book.AddMove(MainBook, start, "d2d4");
-  for (int i = 0; i < 20; ++i) book.AddMove(MainBook, start, "e2e4");  // 30 against 10
+  EXPECT_EQ(book.AddMove(MainBook, start, "d2d4"), "");
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(book.AddMove(MainBook, start, "e2e4"), "");  // 30 against 10
   auto seen = Tally(book, 4000);
   // e2e4 wins unless d2d4 draws more (15 %) or ties (3 %, d2d4 comes first).
   EXPECT_GT(seen["e2e4"], 3000);
@@ -63,10 +63,10 @@ TEST_F(BookChoiceTest, FrequencyWeightsTheChoice) {
 }
 
 TEST_F(BookChoiceTest, GreatMarkBeatsUnmarkedMovesUpTo1000) {
-  book.AddMove(MainBook, start, "e2e4");
+  EXPECT_EQ(book.AddMove(MainBook, start, "e2e4"), "");
   book.SetMark(MainBook, start, "e2e4", GreatMark);
-  book.AddMove(MainBook, start, "d2d4");
-  for (int i = 10; i < 1000; ++i) book.AddMove(MainBook, start, "d2d4");
+  EXPECT_EQ(book.AddMove(MainBook, start, "d2d4"), "");
+  for (int i = 10; i < 1000; ++i) EXPECT_EQ(book.AddMove(MainBook, start, "d2d4"), "");
   EXPECT_EQ(Tally(book, 500)["e2e4"], 500);
 }
 
@@ -77,20 +77,20 @@ TEST_F(BookChoiceTest, TiesGoToTheFirstEntryInStoreOrder) {
   ASSERT_EQ(book.LoadBook(MainBook), "");
   EXPECT_EQ(Tally(book, 50)["g1f3"], 50);
   book.ClearBook(MainBook);
-  book.AddMove(MainBook, start, "g1f3");
-  book.AddMove(MainBook, start, "d2d4");
+  EXPECT_EQ(book.AddMove(MainBook, start, "g1f3"), "");
+  EXPECT_EQ(book.AddMove(MainBook, start, "d2d4"), "");
   for (const char* move : {"g1f3", "d2d4"}) {
     book.DeleteMove(MainBook, start, move);
-    for (int f = DeletedFrequency; f < 1; ++f) book.AddMove(MainBook, start, move);
+    for (int f = DeletedFrequency; f < 1; ++f) EXPECT_EQ(book.AddMove(MainBook, start, move), "");
   }
   EXPECT_EQ(Tally(book, 50)["d2d4"], 50);
 }
 
 TEST_F(BookChoiceTest, PlaceholdersDeletedAndUnknownEntriesGiveNone) {
-  book.AddMove(MainBook, start, FillMove);
-  book.AddMove(MainBook, start, "e2e4");
+  EXPECT_EQ(book.AddMove(MainBook, start, FillMove), "");
+  EXPECT_EQ(book.AddMove(MainBook, start, "e2e4"), "");
   book.DeleteMove(MainBook, start, "e2e4");
-  book.AddMove(MainBook, "another position", "d2d4");
+  EXPECT_EQ(book.AddMove(MainBook, "another position", "d2d4"), "");
   BookMove = TMove{};
   EXPECT_EQ(Tally(book, 100)[NoBookMove], 100);
   EXPECT_TRUE(BookMove.IsEmpty());
@@ -101,7 +101,7 @@ TEST_F(BookChoiceTest, PlaceholdersDeletedAndUnknownEntriesGiveNone) {
 }
 
 TEST_F(BookChoiceTest, IllegalBookMoveGivesNoneAndKeepsBookMove) {
-  book.AddMove(MainBook, start, "e2e4");
+  EXPECT_EQ(book.AddMove(MainBook, start, "e2e4"), "");
   ASSERT_EQ(book.ChooseMove(MainBook), "e2e4");
   const TMove kept = BookMove;
   EXPECT_EQ(MoveToText(kept), "e2e4");
@@ -109,14 +109,14 @@ TEST_F(BookChoiceTest, IllegalBookMoveGivesNoneAndKeepsBookMove) {
   // Not a move at all, and a bishop pinned against its king.
   SetFen("4k3/8/8/8/1b6/8/3B4/4K3 w - - 0 1");
   const std::string pinned = PositionToText();
-  book.AddMove(MainBook, pinned, "e1e5");
+  EXPECT_EQ(book.AddMove(MainBook, pinned, "e1e5"), "");
   EXPECT_EQ(book.ChooseMove(MainBook), NoBookMove);
   book.DeleteMove(MainBook, pinned, "e1e5");
-  book.AddMove(MainBook, pinned, "d2e3");
+  EXPECT_EQ(book.AddMove(MainBook, pinned, "d2e3"), "");
   EXPECT_EQ(book.ChooseMove(MainBook), NoBookMove);
   EXPECT_EQ(std::memcmp(&kept, &BookMove, sizeof kept), 0);
 
-  book.AddMove(MainBook, pinned, "d2c3");
+  EXPECT_EQ(book.AddMove(MainBook, pinned, "d2c3"), "");
   book.DeleteMove(MainBook, pinned, "d2e3");
   EXPECT_EQ(book.ChooseMove(MainBook), "d2c3");
   EXPECT_EQ(MoveToText(BookMove), "d2c3");
@@ -127,8 +127,8 @@ TEST_F(BookChoiceTest, MovesWithContinuationNamesTheMovesIntoTheBook) {
     TMove m;
     TextToMove(move, m);
     MakeMove(m);
-    if (std::string(move) != "g1f3") book.AddMove(MainBook, PositionToText(), "g8f6");
-    else book.AddMove(MainBook, PositionToText(), FillMove);
+    const std::string reply = std::string(move) != "g1f3" ? "g8f6" : FillMove;
+    EXPECT_EQ(book.AddMove(MainBook, PositionToText(), reply), "");
     UnmakeMove();
   }
   std::string text = book.MovesWithContinuation(MainBook);
@@ -156,7 +156,7 @@ TEST_F(BookChoiceTest, SortedAndUnsortedStoresChooseAlike) {
     const TMoveList replies = MoveList;
     for (int j = 1; j <= replies.Count; ++j) {
       std::string move = MoveToText(replies.Moves[j]);
-      for (int n = 0; n < (i * j) % 7; ++n) sorted.AddMove(MainBook, PositionToText(), move);
+      for (int n = 0; n < (i * j) % 7; ++n) EXPECT_EQ(sorted.AddMove(MainBook, PositionToText(), move), "");
       sorted.SetMark(MainBook, PositionToText(), move, (i + j) % 6);
     }
     UnmakeMove();
@@ -208,7 +208,7 @@ class BookStyleTest : public BookTest {
   void WriteBook(const char* file, const char* move) {
     TBook b;
     b.SetFileName(MainBook, file);
-    b.AddMove(MainBook, start, move);
+    EXPECT_EQ(b.AddMove(MainBook, start, move), "");
     ASSERT_EQ(b.SaveBook(MainBook), "");
   }
   std::string EngineBookMove() { return TryBookMove() ? MoveToText(RootBestMove) : NoBookMove; }
@@ -254,7 +254,7 @@ TEST_F(BookStyleTest, BooksFallSilentAfterSixMissesUntilAStyleIsChosen) {
 TEST_F(BookStyleTest, ChoosingAStyleReloadsBothBooks) {
   WriteBook("books/MainBook.qvb", "d2d4");
   ASSERT_EQ(Book->LoadBothBooks(), "");
-  Book->AddMove(MainBook, start, "c2c4");
+  EXPECT_EQ(Book->AddMove(MainBook, start, "c2c4"), "");
   EXPECT_EQ(SelectBookStyle(*FindBookStyle("Normal")), "");
   EXPECT_EQ(Book->FileName(GuideBook), "books/MainBook.qvb");
   EXPECT_EQ(MovesIn(*Book, start, MainBook), std::vector<std::string>{"d2d4"});

@@ -21,9 +21,9 @@ TEST_F(BookStoreTest, AddingTwiceCountsOnce) {
 }
 
 TEST_F(BookStoreTest, DeletedEntryStaysDeletedUntilReset) {
-  book.AddMove(MainBook, start, "e2e4");
+  EXPECT_EQ(book.AddMove(MainBook, start, "e2e4"), "");
   book.DeleteMove(MainBook, start, "e2e4");
-  book.AddMove(MainBook, start, "e2e4");
+  EXPECT_EQ(book.AddMove(MainBook, start, "e2e4"), "");
   EXPECT_EQ(book.Entries(MainBook)[0].Frequency, -99);
   EXPECT_EQ(book.Count(MainBook), 1);
   book.ResetFrequency(MainBook, start, "e2e4");
@@ -31,7 +31,7 @@ TEST_F(BookStoreTest, DeletedEntryStaysDeletedUntilReset) {
 }
 
 TEST_F(BookStoreTest, EditsOfAMissingEntryChangeNothing) {
-  book.AddMove(MainBook, start, "e2e4");
+  EXPECT_EQ(book.AddMove(MainBook, start, "e2e4"), "");
   const TBookRecord before = book.Entries(MainBook)[0];
   book.SetMark(MainBook, start, "d2d4", GreatMark);
   book.DeleteMove(MainBook, start, "e2e");
@@ -41,8 +41,8 @@ TEST_F(BookStoreTest, EditsOfAMissingEntryChangeNothing) {
 }
 
 TEST_F(BookStoreTest, DeletedEntryIsListedUntilSavedAndNotWritten) {
-  book.AddMove(MainBook, start, "e2e4");
-  book.AddMove(MainBook, start, "d2d4");
+  EXPECT_EQ(book.AddMove(MainBook, start, "e2e4"), "");
+  EXPECT_EQ(book.AddMove(MainBook, start, "d2d4"), "");
   book.DeleteMove(MainBook, start, "e2e4");
   EXPECT_EQ(BookGridRow(book.ListMoves(MainBook, start)[1])[1], "deleted");
   ASSERT_EQ(book.SaveBook(MainBook), "");
@@ -52,7 +52,7 @@ TEST_F(BookStoreTest, DeletedEntryIsListedUntilSavedAndNotWritten) {
 }
 
 TEST_F(BookStoreTest, SavingOnlyDeletedEntriesWritesAnEmptyFile) {
-  book.AddMove(MainBook, start, "e2e4");
+  EXPECT_EQ(book.AddMove(MainBook, start, "e2e4"), "");
   book.DeleteMove(MainBook, start, "e2e4");
   ASSERT_EQ(book.SaveBook(MainBook), "");
   EXPECT_TRUE(std::filesystem::exists(book.FileName(MainBook)));
@@ -60,12 +60,12 @@ TEST_F(BookStoreTest, SavingOnlyDeletedEntriesWritesAnEmptyFile) {
 }
 
 TEST_F(BookStoreTest, EntriesOfAPositionComeInMoveOrder) {
-  for (const char* move : {"g1f3", "e2e4", "d2d4", "c2c4"}) book.AddMove(MainBook, start, move);
+  for (const char* move : {"g1f3", "e2e4", "d2d4", "c2c4"}) EXPECT_EQ(book.AddMove(MainBook, start, move), "");
   EXPECT_EQ(MovesOf(start), (std::vector<std::string>{"c2c4", "d2d4", "e2e4", "g1f3"}));
 }
 
 TEST_F(BookStoreTest, KeysSortByUnsignedBytesAndPrefixesFirst) {
-  for (const char* key : {"abz", "ab\xC8", "abc", "ab", "aB"}) book.AddMove(MainBook, key, "e2e4");
+  for (const char* key : {"abz", "ab\xC8", "abc", "ab", "aB"}) EXPECT_EQ(book.AddMove(MainBook, key, "e2e4"), "");
   std::vector<std::string> keys;
   for (const TBookRecord& r : book.Entries(MainBook)) keys.emplace_back(KeyText(r));
   EXPECT_EQ(keys, (std::vector<std::string>{"aB", "ab", "abc", "abz", "ab\xC8"}));
@@ -73,8 +73,8 @@ TEST_F(BookStoreTest, KeysSortByUnsignedBytesAndPrefixesFirst) {
 
 TEST_F(BookStoreTest, PositionTextIsCutTo78Characters) {
   const std::string longText = std::string(78, 'k') + " w KQkq -";
-  book.AddMove(MainBook, longText, "e2e4");
-  book.AddMove(MainBook, std::string(78, 'k') + " b - e3", "e2e4");
+  EXPECT_EQ(book.AddMove(MainBook, longText, "e2e4"), "");
+  EXPECT_EQ(book.AddMove(MainBook, std::string(78, 'k') + " b - e3", "e2e4"), "");
   ASSERT_EQ(book.Entries(MainBook).size(), 1u);
   EXPECT_EQ(book.Entries(MainBook)[0].KeyLength, 78);
   EXPECT_EQ(book.Entries(MainBook)[0].Frequency, 11);
@@ -83,17 +83,17 @@ TEST_F(BookStoreTest, PositionTextIsCutTo78Characters) {
 }
 
 TEST_F(BookStoreTest, MoveTextIsComparedInFullAndStoredInFour) {
-  book.AddMove(MainBook, start, "e2e4q");
-  book.AddMove(MainBook, start, "e2e4q");
+  EXPECT_EQ(book.AddMove(MainBook, start, "e2e4q"), "");
+  EXPECT_EQ(book.AddMove(MainBook, start, "e2e4q"), "");
   // The stored "e2e4" never equals the longer text, so each addition is a new entry.
   EXPECT_EQ(MovesOf(start), (std::vector<std::string>{"e2e4", "e2e4"}));
 }
 
 // The 92 bytes of an entry, written out by hand.
 TEST_F(BookStoreTest, SavedEntryHasTheFileLayout) {
-  book.AddMove(MainBook, "8/8/8 w - -", "e2e4");
+  EXPECT_EQ(book.AddMove(MainBook, "8/8/8 w - -", "e2e4"), "");
   book.SetMark(MainBook, "8/8/8 w - -", "e2e4", DubiousMark);
-  for (int i = 0; i < 300; ++i) book.AddMove(MainBook, "8/8/8 w - -", "e2e4");
+  for (int i = 0; i < 300; ++i) EXPECT_EQ(book.AddMove(MainBook, "8/8/8 w - -", "e2e4"), "");
   ASSERT_EQ(book.SaveBook(MainBook), "");
   std::vector<char> expected(92, 0);
   expected[0] = 11;
@@ -114,8 +114,8 @@ TEST_F(BookStoreTest, LoadKeepsFileOrderAndReadsOnlyWholeRecords) {
   EXPECT_EQ(MovesOf(start), (std::vector<std::string>{"g1f3", "d2d4"}));
   EXPECT_EQ(book.Count(MainBook), 2);
   // Additions are sorted in behind the last entry that is not larger.
-  book.AddMove(MainBook, start, "e2e4");
-  book.AddMove(MainBook, start, "d2d4");
+  EXPECT_EQ(book.AddMove(MainBook, start, "e2e4"), "");
+  EXPECT_EQ(book.AddMove(MainBook, start, "d2d4"), "");
   EXPECT_EQ(MovesOf(start), (std::vector<std::string>{"g1f3", "d2d4", "e2e4"}));
   EXPECT_EQ(book.ListMoves(MainBook, start)[1].Frequency, 13);
 }
@@ -128,7 +128,7 @@ TEST_F(BookStoreTest, UnsortedFileIsSearchedInFull) {
   ASSERT_EQ(book.LoadBook(MainBook), "");
   EXPECT_EQ(MovesOf(start), std::vector<std::string>{"e2e4"});
   EXPECT_EQ(book.ChooseMove(MainBook), "e2e4");
-  book.AddMove(MainBook, start, "e2e4");
+  EXPECT_EQ(book.AddMove(MainBook, start, "e2e4"), "");
   EXPECT_EQ(book.Entries(MainBook)[3].Frequency, 11);
   EXPECT_EQ(book.Entries(MainBook).size(), 7u);
 }
@@ -158,7 +158,7 @@ TEST_F(BookStoreTest, OversizedLengthBytesAreClampedToTheirFields) {
   ASSERT_EQ(book.LoadBook(MainBook), "");
   EXPECT_EQ(KeyText(book.Entries(MainBook)[0]).size(), 78u);
   EXPECT_EQ(MovesOf(key + "ignored tail"), std::vector<std::string>{"e2e4"});
-  book.AddMove(MainBook, key, "e2e4");
+  EXPECT_EQ(book.AddMove(MainBook, key, "e2e4"), "");
   EXPECT_EQ(book.Entries(MainBook)[0].Frequency, 11);
 
   TCommentRecord c = MakeCommentRecord(key, "Start.");
@@ -172,7 +172,7 @@ TEST_F(BookStoreTest, OversizedLengthBytesAreClampedToTheirFields) {
 TEST_F(BookStoreTest, MissingMainBookLeavesTheGuideBookInUse) {
   TBook guide;
   guide.SetFileName(GuideBook, book.FileName(GuideBook));
-  guide.AddMove(GuideBook, start, "d2d4");
+  EXPECT_EQ(guide.AddMove(GuideBook, start, "d2d4"), "");
   ASSERT_EQ(guide.SaveBook(GuideBook), "");
   EXPECT_EQ(book.LoadBothBooks(), "");
   EXPECT_EQ(book.Count(MainBook), 0);
@@ -200,8 +200,8 @@ TEST_F(BookStoreTest, FullBookRefusesANewEntryAndKeepsEveryRecordItRead) {
 }
 
 TEST_F(BookStoreTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
-  book.AddMove(MainBook, start, "e2e4");
-  book.SetComment(start, "old");
+  EXPECT_EQ(book.AddMove(MainBook, start, "e2e4"), "");
+  EXPECT_EQ(book.SetComment(start, "old"), "");
   ASSERT_EQ(book.SaveBook(MainBook), "");
   ASSERT_EQ(book.SaveComments(), "");
   const std::vector<char> oldBook = ReadBytes(book.FileName(MainBook));
@@ -211,8 +211,8 @@ TEST_F(BookStoreTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
     std::filesystem::rename(name, name + ".target");
     std::filesystem::create_symlink(std::filesystem::path(name).filename().string() + ".target", name);
   }
-  book.AddMove(MainBook, start, "d2d4");
-  book.SetComment(start, "new");
+  EXPECT_EQ(book.AddMove(MainBook, start, "d2d4"), "");
+  EXPECT_EQ(book.SetComment(start, "new"), "");
   EXPECT_NE(book.SaveBook(MainBook), "");
   EXPECT_NE(book.SaveComments(), "");
   EXPECT_EQ(ReadBytes(book.FileName(MainBook)), oldBook);
@@ -224,7 +224,7 @@ TEST_F(BookStoreTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
 
 TEST_F(BookStoreTest, UnreadableBookFileIsReportedAndLeavesTheBookEmpty) {
   std::filesystem::create_directory(book.FileName(MainBook));
-  book.AddMove(MainBook, start, "e2e4");
+  EXPECT_EQ(book.AddMove(MainBook, start, "e2e4"), "");
   EXPECT_NE(book.LoadBook(MainBook), "");
   EXPECT_EQ(book.Count(MainBook), 0);
   EXPECT_TRUE(book.Entries(MainBook).empty());
@@ -237,7 +237,7 @@ TEST_F(BookStoreTest, CommentsRoundTripWithoutEmptyKeys) {
   EXPECT_EQ(book.SetComment(start, "Start.\r\nSecond line"), "");
   ASSERT_EQ(book.SaveComments(), "");
   EXPECT_EQ(ReadBytes(book.CommentsFileName()).size(), 2 * sizeof(TCommentRecord));
-  book.SetComment("unsaved", "gone after loading");
+  EXPECT_EQ(book.SetComment("unsaved", "gone after loading"), "");
   ASSERT_EQ(book.LoadComments(), "");
   EXPECT_EQ(book.Comments().size(), 2u);
   EXPECT_EQ(book.GetComment(start), "Start.\r\nSecond line");
@@ -255,8 +255,8 @@ TEST_F(BookStoreTest, FullCommentsListRefusesANewPositionOnly) {
 }
 
 TEST_F(BookStoreTest, MissingFilesGiveEmptyBooksAndComments) {
-  book.AddMove(MainBook, start, "e2e4");
-  book.SetComment(start, "x");
+  EXPECT_EQ(book.AddMove(MainBook, start, "e2e4"), "");
+  EXPECT_EQ(book.SetComment(start, "x"), "");
   EXPECT_EQ(book.LoadBothBooks(), "");
   EXPECT_EQ(book.LoadComments(), "");
   EXPECT_TRUE(book.Entries(MainBook).empty());

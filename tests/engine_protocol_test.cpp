@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gameflow.h"
 #include "game/search_line.h"
 #include "position/fen.h"
 #include "position/makemove.h"
@@ -77,7 +78,7 @@ class TEngineProcess {
  public:
   explicit TEngineProcess(const std::filesystem::path& folder) {
     signal(SIGPIPE, SIG_IGN);
-    std::filesystem::copy(std::string(MORVANTH_SOURCE_DIR) + "/data", folder,
+    std::filesystem::copy(std::filesystem::path(MORVANTH_SOURCE_DIR) / "data", folder,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     int toChild[2], fromChild[2];
     if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
@@ -622,6 +623,22 @@ TEST_F(UciSessionTest, AMoveListLongerThanTheGameStacksIsAnsweredForItsEnd) {
   engine.Send("position startpos moves " + moves + " g7g6 h5g6");
   engine.Send("go depth 5");
   EXPECT_EQ(MoveOf(engine.WaitFor("bestmove ")), "h7g6") << "the queen is taken";
+}
+
+TEST_F(UciSessionTest, AGameThatFillsTheStacksStaysWherePositionSetIt) {
+  // Exactly as many plies as the game may hold: the turn itself must make room.
+  const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
+  std::string moves;
+  for (int ply = 0; ply < MaxGamePly(); ++ply) {
+    moves += std::string(" ") + shuffle[ply % 4];
+    ASSERT_TRUE(IsLegal(shuffle[ply % 4], true));
+  }
+  engine.Send("position startpos moves" + moves);
+  for (int turn = 0; turn < 2; ++turn) {
+    engine.Send("go depth 3");
+    const std::string best = engine.WaitFor("bestmove ");
+    EXPECT_TRUE(IsLegal(MoveOf(best))) << "turn " << turn << ": " << best;
+  }
 }
 
 TEST_F(UciSessionTest, MultiPvShowsThatManyDistinctLines) {

@@ -62,7 +62,7 @@ class ExtremeSettingsTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     TimeControl = TTimeControl();
-    SdCommand("sd 5");
+    EXPECT_EQ(SdCommand("sd 5"), "");
   }
 
   // Fresh singletons and tables, then the lines of the case.

@@ -142,10 +142,11 @@ TEST_F(MatchTest, AnEngineThatThinksPastItsClockLosesOnTime) {
 }
 
 TEST_F(MatchTest, AnswersWithinTheClockAndItsIncrementAreInTime) {
-  // Each answer takes 0.2 s of a 0.3 s clock with 0.2 s increment: the clock never runs out.
-  TMatchConfig config = Config("DELAY 0.2\nMOVES f2f3 e7e5 g2g4 d8h4\n", 1);
-  config.BaseMs = 300;
-  config.IncrementMs = 200;
+  // Each answer takes 0.6 s of a 1 s clock with 1 s increment: two answers outlast the clock
+  // alone, so the side keeps its time only if the increment is added, with room for a loaded machine.
+  TMatchConfig config = Config("DELAY 0.6\nMOVES f2f3 e7e5 g2g4 d8h4\n", 1);
+  config.BaseMs = 1000;
+  config.IncrementMs = 1000;
   config.TimeMarginMs = 50;
   const TMatchResult result = RunMatch(config);
   ASSERT_EQ(result.Error, "");

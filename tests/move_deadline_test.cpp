@@ -140,7 +140,7 @@ class DeadlineSearchTest : public DeadlineTest {
     ClearTransTable();
     History->Clear();
     TimeControl = TTimeControl();
-    SdCommand("sd " + std::to_string(TimedDepthLimit));
+    EXPECT_EQ(SdCommand("sd " + std::to_string(TimedDepthLimit)), "");
     RootBestMove = TMove();
     Stat->Init();
   }

@@ -56,7 +56,7 @@ class SearchTest : public EngineTest {
     *Searcher = TSearch();
     Stat->Init();
     TimeControl = TTimeControl();
-    SdCommand("sd 7");
+    EXPECT_EQ(SdCommand("sd 7"), "");
     SearchAborted = false;
     RootBestMove = TMove();
     RedoLimit = 0;
@@ -404,7 +404,7 @@ TEST_F(SearchTest, TheHostsMessagesComeEveryFiftyMillisecondsOfTheSearch) {
   } steps;
   SetPlatform(&steps);
   SetFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
-  SdCommand("sd 4");
+  ASSERT_EQ(SdCommand("sd 4"), "");
   S().Think(4);
   const int64_t nodes = Stat->Nodes;
   const std::string line = LastPV;
@@ -423,7 +423,7 @@ TEST_F(SearchTest, TheHostsMessagesComeEveryFiftyMillisecondsOfTheSearch) {
 }
 
 TEST_F(SearchTest, TheFirstThreeIterationsAreNeverStopped) {
-  StCommand("st 10");
+  EXPECT_EQ(StCommand("st 10"), "");
   bool started = false;
   platform.Clock = [&started] {
     int64_t t = started ? 100000 : 0;
@@ -443,7 +443,7 @@ TEST_F(SearchTest, AZeroOrNegativeMoveTimeEndsTheSearchInTheFourthIteration) {
   // With a budget below zero, ten budgets are below any elapsed time: the search used to take
   // every poll for a clock jump, restart its count and run on to the depth limit.
   for (const char* command : {"st 0", "st -1", "st -2147483648"}) {
-    StCommand(command);
+    EXPECT_EQ(StCommand(command), "");
     S().Think(8);
     EXPECT_EQ(S().Depth, 4) << command;
     EXPECT_TRUE(SearchAborted) << command;
@@ -459,7 +459,7 @@ TEST_F(SearchTest, AClockJumpRestartsTheCountOnlyOnce) {
     int64_t Step;
   };
   for (const TCase& c : {TCase{"st 0", 1500, 0}, TCase{"st 0", 1500, 1000}, TCase{"st 10", 3600000, 1000}}) {
-    StCommand(c.Command);
+    EXPECT_EQ(StCommand(c.Command), "");
     int64_t now = 0;
     platform.Clock = [&now, &c] {
       if (Searcher->Depth < 3) return int64_t{0};
@@ -474,7 +474,7 @@ TEST_F(SearchTest, AClockJumpRestartsTheCountOnlyOnce) {
 
 TEST_F(SearchTest, GameTimeStartsNoIterationAfterEightyPercent) {
   for (const char* command : {"level 0 10 0", "level 40 20 0", "st 20"}) {
-    command[1] == 't' ? StCommand(command) : ParseLevel(command);
+    EXPECT_EQ(command[1] == 't' ? StCommand(command) : ParseLevel(command), "");
     TimeControl.MoveTime = 20;
     S().Depth = 0;
     // 18 seconds have passed once the fifth iteration runs: 17 > 20 * 8 / 10.
@@ -534,7 +534,7 @@ TEST_F(SearchTest, ThePreviousBestMoveIsSearchedFirstAndKeepsItsKey) {
 
 TEST_F(SearchTest, ResignationOnTheThirdLostSearchEndedByTheClock) {
   SetFen("k7/8/8/4r3/3q4/8/8/K7 w - - 0 1");
-  StCommand("st 10");
+  EXPECT_EQ(StCommand("st 10"), "");
   auto stopInFourthIteration = [] { return Searcher->Depth >= 4 ? int64_t{100000} : int64_t{0}; };
   platform.Clock = stopInFourthIteration;
   for (int search = 1; search <= 4; ++search) {

@@ -409,7 +409,7 @@ TEST_F(SettingsTest, TechniqueSwitchedOffIsSavedWithoutItsMargin) {
   EXPECT_NE(ReadText(SettingsFileName).find("\r\n FUT_1 OFF\r\n"), std::string::npos);
 
   Restart();
-  ReadSettingsFile(SettingsFileName);
+  EXPECT_EQ(ReadSettingsFile(SettingsFileName), "");
   EXPECT_FALSE(Searcher->Fut1On);
   EXPECT_EQ(Searcher->Fut1Margin, 200);
 }
@@ -492,14 +492,14 @@ TEST_F(SettingsTest, ChosenBookStyleIsTickedAgainAfterSaveAndStart) {
   EXPECT_NE(ReadText(SettingsFileName).find("\r\n GUIDE_BOOK_NAME <books/Gambit.qvb>\r\n"), std::string::npos);
 
   Restart();
-  ReadSettingsFile(SettingsFileName);
+  EXPECT_EQ(ReadSettingsFile(SettingsFileName), "");
   EXPECT_EQ(BookStyleTick, FindBookStyle("Gambit"));
   EXPECT_EQ(Book->FileName(GuideBook), "books/Gambit.qvb");
 
-  SetBookStyle(*FindBookStyle("Book off"));
+  EXPECT_EQ(SetBookStyle(*FindBookStyle("Book off")), "");
   EXPECT_EQ(BookStyleTick, FindBookStyle("Book off"));
   EXPECT_EQ(Book->FileName(GuideBook), "books/Gambit.qvb");
-  SetBookStyle(*FindBookStyle("Normal"));
+  EXPECT_EQ(SetBookStyle(*FindBookStyle("Normal")), "");
   EXPECT_EQ(OutOfBookCount, 0);
   EXPECT_EQ(Book->FileName(GuideBook), "books/MainBook.qvb");
 }
@@ -519,8 +519,8 @@ TEST_F(SettingsTest, ShippedStylesAreDistinctAndEachSetsItsWholeStyle) {
   for (const TPlayingStyle& before : PlayingStyles) {
     for (size_t i = 0; i < std::size(PlayingStyles); ++i) {
       Restart();
-      ApplyPlayingStyle(before);
-      ApplyPlayingStyle(PlayingStyles[i]);
+      EXPECT_EQ(ApplyPlayingStyle(before), "");
+      EXPECT_EQ(ApplyPlayingStyle(PlayingStyles[i]), "");
       EXPECT_EQ(SettingsFileLines(), alone[i]) << before.Name << " then " << PlayingStyles[i].Name;
     }
   }

@@ -98,7 +98,7 @@ TEST_F(StrengthTest, FilesWithoutTheKeyOrWithAnUnknownLevelChangeNothing) {
   Strength = FullStrength;
   ASSERT_EQ(WriteSettingsFile(dir.File("old.ini")), "");
   Strength = 1400;
-  ReadSettingsFile(dir.File("old.ini"));
+  ASSERT_EQ(ReadSettingsFile(dir.File("old.ini")), "");
   EXPECT_EQ(Strength, 1400) << "a file without the key keeps the strength it found";
 }
 

@@ -153,7 +153,7 @@ TEST_F(TimeControlTest, UpdateMoveTimeMovesPerPeriodStartsANewPeriod) {
 
 TEST_F(TimeControlTest, UpdateMoveTimeLeavesFixedModesAlone) {
   for (const char* command : {"st 7", "sd 9"}) {
-    command[1] == 't' ? StCommand(command) : SdCommand(command);
+    EXPECT_EQ(command[1] == 't' ? StCommand(command) : SdCommand(command), "");
     TTimeControl before = TimeControl;
     TimeControl.LastSearchTime = 5;
     UpdateMoveTime();

@@ -25,7 +25,6 @@ namespace morvanth {
 namespace {
 
 constexpr char FileLetters[] = "abcdefgh";
-constexpr char RankDigits[] = "87654321";
 constexpr int ClassicBoardSize = 353;
 constexpr int PaletteIconPixels = 30;
 constexpr QChar Empty = ' ';
@@ -54,8 +53,6 @@ const TEditorCaption EditorCaptions[] = {
     {"OkButton", "OK", "OK"},
     {"CancelButton", "Anuluj", "Cancel"},
 };
-
-QString SquareName(int index) { return QString(QChar(FileLetters[index % 8])) + QChar(RankDigits[index / 8]); }
 
 int SquareIndex(const QString& square) {
   if (square.size() != 2) return -1;

@@ -7,9 +7,9 @@
 #include "game/game_result.h"
 #include "game/gameflow.h"
 #include "game/hint.h"
-#include "search/strength.h"
 #include "platform/panes.h"
 #include "position/position.h"
+#include "search/strength.h"
 #include "search/time_record.h"
 #include "ui/main.h"
 
@@ -91,6 +91,8 @@ void TPlayItems::StrengthItemClick(int32_t elo) {
 void TPlayItems::Hint1Click() {
   if (Thinking) return;
   const TMove hint = HintMove();
+  // The books show the positions they weigh on the board: the game's comes back.
+  form->RefreshBoard();
   SmallInfoFont();
   SetInfoMemo(HintText(hint));
   if (hint.IsEmpty()) return form->BoardGrid->SetHint("", "");

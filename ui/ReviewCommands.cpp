@@ -13,6 +13,7 @@
 #include "game/record.h"
 #include "platform/panes.h"
 #include "search/time_record.h"
+#include "ui/AnalysisNotation.h"
 #include "ui/EvalGraph.h"
 #include "ui/look.h"
 #include "ui/main.h"
@@ -69,6 +70,7 @@ TReviewCommands::TReviewCommands(TForm1* form, QMenu* gameMenu) : QObject(form),
   connect(EvalGraph1, &QAction::triggered, this, &TReviewCommands::EvalGraph1Click);
 
   GraphForm = new TEvalGraphForm(form);
+  AnalysisNotation = new TAnalysisNotation(form, form->Item("Viev1")->menu());
   GraphForm->Graph->PlyClicked = [this](int ply) { GoTo(ply); };
 
   decorateTimer_.setSingleShot(true);
@@ -90,6 +92,7 @@ void TReviewCommands::SetCaptions(bool polish) {
   ReviewGame1->setText(polish ? Utf8("Przegląd partii") : "Review game");
   EvalGraph1->setText(polish ? Utf8("Wykres oceny") : "Evaluation graph");
   GraphForm->SetCaptions(polish);
+  AnalysisNotation->SetCaptions(polish);
 }
 
 void TReviewCommands::ReviewGame1Click() {

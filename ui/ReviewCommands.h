@@ -16,6 +16,7 @@ namespace morvanth {
 
 class TForm1;
 class TEvalGraphForm;
+class TAnalysisNotation;
 
 // The game review in the main window: "Review game" and "Evaluation graph" at the end of the
 // "Game" menu, the progress of a running review, the game record pane as a way through the game
@@ -31,6 +32,7 @@ class TReviewCommands : public QObject {
   QAction* ReviewGame1;
   QAction* EvalGraph1;
   TEvalGraphForm* GraphForm;
+  TAnalysisNotation* AnalysisNotation;
   // The running review's progress, null when none runs.
   QPointer<QProgressDialog> Progress;
 

@@ -23,6 +23,7 @@
 #include "game/timecontrol.h"
 #include "platform/panes.h"
 #include "platform/random.h"
+#include "platform/regular_file.h"
 #include "position/hashkeys.h"
 #include "position/movetext.h"
 #include "position/position.h"
@@ -34,10 +35,12 @@
 #include "ui/DumpUnit.h"
 #include "ui/EvalEditor.h"
 #include "ui/GameFiles.h"
+#include "ui/MessageFit.h"
 #include "ui/PlayItems.h"
 #include "ui/PromUnit.h"
 #include "ui/ReviewCommands.h"
 #include "ui/SearchEd.h"
+#include "ui/UnsavedWork.h"
 #include "ui/Zoom.h"
 #include "ui/look.h"
 #include "ui/names.h"
@@ -188,6 +191,17 @@ void TForm1::BuildComponents() {
   for (QLabel* clock : {WTime, BTime, WMoveTime, BmoveTime}) clock->setText("00:00");
   PlaceClockLabels();
 
+  // In the gap between the clocks' frame and the game pane.
+  EngineOffMark = new QLabel(client);
+  EngineOffMark->setObjectName("EngineOffMark");
+  EngineOffMark->setGeometry(392, 146, 177, 13);
+  EngineOffMark->setAlignment(Qt::AlignCenter);
+  EngineOffMark->setAttribute(Qt::WA_TranslucentBackground);
+  QFont markFont = EngineOffMark->font();
+  markFont.setBold(true);
+  EngineOffMark->setFont(markFont);
+  EngineOffMark->hide();
+
   GameMemo = TextPane(client, "GameMemo", QRect(392, 160, 177, 241));
   AnMemo = TextPane(client, "AnMemo", QRect(24, 424, 353, 105));
   InfoMemo = TextPane(client, "InfoMemo", QRect(392, 424, 177, 65));
@@ -203,15 +217,7 @@ void TForm1::BuildComponents() {
 }
 
 void TForm1::FormCreate() {
-  Randomize();
-  RestorePersonalityDefaults();
-  InitRandomTable();
-  CreateSingletons();
-  ReadSettingsFile(SettingsFileName);
-  Book->LoadBothBooks();
-  Book->LoadComments();
-  NewGameReset();
-  SetStartPosition();
+  const std::vector<std::string> problems = StartEngine();
   StopFlag = false;
   BoardGrid->FillBoardView(QString::fromStdString(PositionToText()));
   SetAnMemo("");
@@ -223,6 +229,8 @@ void TForm1::FormCreate() {
   Timer1->start();
   move(1, 1);
   update();
+  // What start-up could not read is shown as a failed save is, once the window is up.
+  for (const std::string& problem : problems) QTimer::singleShot(0, this, [this, problem] { ShowFailure(problem); });
 }
 
 void TForm1::FormDestroy() { FreeSingletons(); }
@@ -234,7 +242,7 @@ void TForm1::RefreshBoard() {
   if (Ply > 0)
     BoardGrid->SetLastMove(QString::fromLatin1(SquareNames[MoveHistory[Ply].From]),
                            QString::fromLatin1(SquareNames[MoveHistory[Ply].To]));
-  GameFiles->ShowGameTitle();
+  ShowEngineState();
   RefreshBookEditor();
   BoardGrid->SetLook(ZoomedLook(look, ZoomFactor()));
   BoardGrid->resize(Zoomed(look.BoardSize), Zoomed(look.BoardSize));
@@ -300,6 +308,7 @@ void TForm1::PaneChanged(Pane pane) {
     case Pane::Info:
       SetInfoFontSize(InfoMemoFontSize);
       ShowPaneText(InfoMemo, morvanth::InfoMemo);
+      if (InfoMemoFontSize > SmallMessagePoints) ShrinkToFit(InfoMemo, SmallMessagePoints * ZoomFactor());
       // Messages such as "Saving book..." must be seen before the work they announce.
       InfoMemo->repaint();
       break;
@@ -351,11 +360,18 @@ void TForm1::PlaceClockLabels() {
   }
 }
 
+void TForm1::ShowEngineState() {
+  GameFiles->ShowGameTitle();
+  EngineOffMark->setText(QString::fromStdString(Messages.EngineOff));
+  SetTextColour(EngineOffMark, Display.DarkFontColor);
+  EngineOffMark->setVisible(StopFlag);
+}
+
 void TForm1::Timer1Timer() {
   ClockTick();
   ShowClockLabels();
-  // The engine can be stopped without a redraw (a "stop" typed or sent): the title's mark follows.
-  GameFiles->ShowGameTitle();
+  // The engine can be stopped without a redraw (a "stop" typed or sent): the marks follow.
+  ShowEngineState();
 }
 
 int TForm1::ChoosePromotion() {
@@ -413,7 +429,7 @@ void TForm1::New1Click() {
 
 void TForm1::Deactivate1Click() {
   Deactivate();
-  GameFiles->ShowGameTitle();
+  ShowEngineState();
 }
 void TForm1::hink1Click() {
   ThinkNow();
@@ -449,14 +465,16 @@ void TForm1::TimingItemClick(QAction* item, const char* command) {
 
 void TForm1::LayoutItemClick(QAction* item) {
   if (const TLayout* layout = FindLayout(item->property(StyleNameProperty).toString().toStdString())) {
-    ApplyLayout(*layout);
+    // A missing layout file changes nothing and says nothing, as a missing style file.
+    ShowFailure(ErrorUnlessMissing(layout->FileName, ApplyLayout(*layout)));
     LoadBackgroundImages();
   }
 }
 
 void TForm1::BookStyleItemClick(QAction* item) {
+  if (!SettleUnsavedBookWork(this)) return ShowStyleTicks();
   if (const TBookStyle* style = FindBookStyle(item->property(StyleNameProperty).toString().toStdString())) {
-    SetBookStyle(*style);
+    ShowFailure(SetBookStyle(*style));
   }
   ShowStyleTicks();
   RefreshBookEditor();
@@ -464,12 +482,14 @@ void TForm1::BookStyleItemClick(QAction* item) {
 
 void TForm1::PlayingStyleItemClick(QAction* item) {
   if (const TPlayingStyle* style = FindPlayingStyle(item->property(StyleNameProperty).toString().toStdString())) {
-    ApplyPlayingStyle(*style);
+    ShowFailure(ErrorUnlessMissing(style->FileName, ApplyPlayingStyle(*style)));
   }
   ShowStyleTicks();
 }
 
 void TForm1::Quit1Click() {
+  if (!SettleUnsavedBookWork(this)) return;
+  unsavedWorkSettled_ = true;
   TimingItemClick(Item("N1sec1"), "st 1");
   QApplication::quit();
 }
@@ -517,7 +537,7 @@ void TForm1::BookEditor1Click() {
   }
   item->setChecked(true);
   RunCommand("stop");
-  GameFiles->ShowGameTitle();
+  ShowEngineState();
   BookEditor->show();
 }
 
@@ -556,6 +576,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (!unsavedWorkSettled_ && !SettleUnsavedBookWork(this)) return event->ignore();
+  unsavedWorkSettled_ = true;
   FormClose();
   event->accept();
   QApplication::quit();

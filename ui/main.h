@@ -47,6 +47,8 @@ class TForm1 : public QMainWindow, public TPlatform {
   QLabel* BTime;
   QLabel* WMoveTime;
   QLabel* BmoveTime;
+  // Shown while the engine is stopped (StopFlag), as the title's mark is.
+  QLabel* EngineOffMark;
   QFrame* WhiteClockBevel;
   QFrame* BlackClockBevel;
   QPlainTextEdit* GameMemo;
@@ -155,8 +157,6 @@ class TForm1 : public QMainWindow, public TPlatform {
   void BuildComponents();
   void BuildMenus();
   void BuildToolBar();
-  QAction* AddItem(QMenu* menu, const char* name, const char* caption);
-  QMenu* AddSubmenu(QMenu* menu, const char* name, const char* caption);
   void SetCaptions(bool polish);
   void SetMessageTexts(bool polish);
   // Shows the core's book-style and playing-style ticks on the menu items.
@@ -167,9 +167,13 @@ class TForm1 : public QMainWindow, public TPlatform {
   void SetInfoFontSize(int points);
   static void ShowPaneText(QPlainTextEdit* pane, const std::string& text);
   void ShowClockLabels();
+  // The title and the mark beside the clocks, as StopFlag and the players' names stand.
+  void ShowEngineState();
   void PlaceClockLabels();
 
   TPlatform* previousPlatform = nullptr;
+  // Set once Quit or the closing of the window has dealt with unsaved book work.
+  bool unsavedWorkSettled_ = false;
 };
 
 extern TForm1* Form1;

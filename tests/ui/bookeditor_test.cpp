@@ -40,6 +40,25 @@ const std::initializer_list<const char*> TwentyPlies = {"g1f3", "g8f6", "b1c3", 
                                                         "d7d6", "b2b3", "b7b6", "g2g3", "g7g6", "a2a3", "a7a6",
                                                         "h2h3", "h7h6", "c1b2", "c8b7", "f1g2", "f8g7"};
 
+// Answers the next message box with the button of the caption, keeping the box's text.
+void AnswerNextBox(const QString& button, QStringList& shown) {
+  AnswerNextModal([button, &shown](QWidget* widget) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    if (!box) {
+      widget->close();
+      return;
+    }
+    shown << box->text();
+    for (QAbstractButton* b : box->buttons()) {
+      if (b->text() == button) {
+        b->click();
+        return;
+      }
+    }
+    box->close();
+  });
+}
+
 }  // namespace
 
 class BookEditorTest : public QObject {
@@ -65,6 +84,16 @@ class BookEditorTest : public QObject {
     QSet<QString> choices;
     for (int i = 0; i < 200; ++i) choices << QString::fromStdString(Book->ChooseMove(MainBook));
     return choices;
+  }
+
+  // A FILL entry and a comment, not saved; the files on disk hold neither.
+  void MakeUnsavedWork() {
+    QDir().mkpath("books");
+    Book->SetFileName(MainBook, "books/main.qvb");
+    Book->SetCommentsFileName("books/notes.eng");
+    BookEditor->Button2->click();
+    BookEditor->CommentMemo->setPlainText("a note");
+    BookEditor->Button4->click();
   }
 
  private slots:
@@ -116,7 +145,7 @@ class BookEditorTest : public QObject {
   }
 
   void positionWithoutEntriesShowsNothing() {
-    Book->SetComment(PositionToText(), "start");
+    QCOMPARE(Book->SetComment(PositionToText(), "start"), std::string());
     Form1->RunCommand("e2e4");
     Form1->RefreshBoard();
     for (int row = 0; row < 12; ++row)
@@ -200,6 +229,57 @@ class BookEditorTest : public QObject {
     QVERIFY(Cell(0, 0).isEmpty());
   }
 
+  void quitAsksToSaveUnsavedWorkInTheLanguageSetting() {
+    struct Case {
+      int Language;
+      const char* Button;
+      bool Saved;
+    };
+    for (const Case& c :
+         {Case{1, "Cancel", false}, Case{0, "Anuluj", false}, Case{1, "Discard", false}, Case{0, "Zapisz", true}}) {
+      QFile::remove("books/main.qvb");
+      QFile::remove("books/notes.eng");
+      MakeUnsavedWork();
+      Language = c.Language;
+      QStringList shown;
+      AnswerNextBox(c.Button, shown);
+      Form1->Item("Quit1")->trigger();
+      QCOMPARE(shown.size(), 1);
+      QVERIFY2(shown[0].contains("books/main.qvb") && shown[0].contains("books/notes.eng"), qPrintable(shown[0]));
+      QCOMPARE(QFile::exists("books/main.qvb"), c.Saved);
+      QCOMPARE(QFile::exists("books/notes.eng"), c.Saved);
+      QCOMPARE(Book->UnsavedFiles().empty(), c.Saved);
+      // Unsaved or missing, the files read back without a fault.
+      QCOMPARE(Book->LoadBook(MainBook), std::string());
+      QCOMPARE(Book->LoadComments(), std::string());
+    }
+  }
+
+  void closingTheWindowWithUnsavedWorkCanBeCancelled() {
+    MakeUnsavedWork();
+    QStringList shown;
+    AnswerNextBox("Anuluj", shown);
+    QVERIFY(!Form1->close());
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(Book->UnsavedFiles().size(), size_t(2));
+  }
+
+  void aBookStyleReloadsTheBooksOnlyAfterAsking() {
+    MakeUnsavedWork();
+    const std::string key = PositionToText();
+    QStringList shown;
+    AnswerNextBox("Anuluj", shown);
+    Form1->BookStyleItemClick(Form1->Item("Solid1"));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!Book->ListMoves(MainBook, key).empty());
+    AnswerNextBox("Odrzuć", shown);
+    Form1->BookStyleItemClick(Form1->Item("Solid1"));
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(Book->ListMoves(MainBook, key).empty());
+    QVERIFY(!QFile::exists("books/main.qvb"));
+  }
+
   void failedSaveIsReportedInsteadOfBookSaved() {
     Book->SetFileName(MainBook, "no-such-folder/main.qvb");
     QStringList shown;
@@ -232,7 +312,7 @@ class BookEditorTest : public QObject {
     QVERIFY(bytes.contains("first line\r\nsecond line"));
     QVERIFY(!bytes.contains("line\nsecond"));
     for (const char* stored : {"one\r\ntwo", "one\ntwo"}) {
-      Book->SetComment(PositionToText(), stored);
+      QCOMPARE(Book->SetComment(PositionToText(), stored), std::string());
       BookEditor->RefreshView();
       QCOMPARE(BookEditor->CommentMemo->toPlainText(), QString("one\ntwo"));
     }
@@ -240,7 +320,8 @@ class BookEditorTest : public QObject {
 
   void moreThanTwelveEntriesShowTheFirstTwelve() {
     GenerateMoves();
-    for (int i = 1; i <= 14; ++i) Book->AddMove(MainBook, PositionToText(), MoveToText(MoveList.Moves[i]));
+    for (int i = 1; i <= 14; ++i)
+      QCOMPARE(Book->AddMove(MainBook, PositionToText(), MoveToText(MoveList.Moves[i])), std::string());
     BookEditor->RefreshView();
     const std::vector<TBookRecord> entries = Book->ListMoves(MainBook, PositionToText());
     QCOMPARE(BookEditor->BookGrid->rowCount(), 12);
@@ -274,7 +355,7 @@ class BookEditorTest : public QObject {
       line.push_back(move);
     Form1->RunCommand("stop");
     for (const char* move : line) {
-      Book->AddMove(MainBook, PositionToText(), move);
+      QCOMPARE(Book->AddMove(MainBook, PositionToText(), move), std::string());
       Form1->RunCommand(move);
     }
     QCOMPARE(Ply, 31);

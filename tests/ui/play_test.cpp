@@ -19,6 +19,7 @@
 #include "game/timecontrol.h"
 #include "platform/panes.h"
 #include "position/fen.h"
+#include "position/movetext.h"
 #include "position/position.h"
 #include "search/search.h"
 #include "search/strength.h"
@@ -43,6 +44,29 @@ class PlayTest : public QObject {
     Trigger(timing);
   }
   static int Square(const QString& name) { return SquareOf(name[0].unicode() - 'a', name[1].unicode() - '1'); }
+  // The board view's cells as a placement field, read back from what it shows.
+  static QString BoardText() {
+    static const QString glyphs = "lwtvmo";
+    static const QString letters = "kqrbnp";
+    QString text;
+    for (int r = 0; r < 8; ++r) {
+      int empty = 0;
+      for (int c = 0; c < 8; ++c) {
+        const QString cell = Form1->BoardGrid->CellText(c, r);
+        if (cell.isEmpty()) {
+          ++empty;
+          continue;
+        }
+        if (empty) text += QString::number(empty);
+        empty = 0;
+        const QChar letter = letters[glyphs.indexOf(cell[0])];
+        text += Form1->BoardGrid->PieceShade(c, r) == 1 ? letter.toUpper() : letter;
+      }
+      if (empty) text += QString::number(empty);
+      if (r < 7) text += '/';
+    }
+    return text;
+  }
   QString Title() const { return Form1->windowTitle(); }
   QString Pgn() const { return QString::fromStdString(GamePgn()); }
   // Runs `action` once the engine's turn is under way (from the search's message step).
@@ -109,26 +133,31 @@ class PlayTest : public QObject {
     QCOMPARE(Form1->Item("Resign1")->text(), QString("Poddaj partię"));
   }
 
+  // A hint from the books, then one searched: each shows a move of the side to move and leaves
+  // the game, the board's view of it and the engine's settings as they were.
   void hintShowsAMoveAndLeavesTheGameUnchanged() {
     Trigger("Deactivate1");
     DragOnBoard("e2", "e4");
-    SearchingEngine("N30sec1");
-    const TPosition before = Position;
-    const std::string pgn = GamePgn();
-    const int ply = Ply, redo = RedoLimit;
-    const TTimeControl clock = TimeControl;
-    Trigger("Hint1");
-    QVERIFY(Form1->InfoMemo->toPlainText().startsWith("Hint: "));
-    QVERIFY(!Form1->BoardGrid->HintFrom().isEmpty());
-    QVERIFY(!Form1->BoardGrid->HintTo().isEmpty());
-    QCOMPARE(Position.PieceOn(Square(Form1->BoardGrid->HintFrom())).Colour, Black);
-    QCOMPARE(Ply, ply);
-    QCOMPARE(RedoLimit, redo);
-    QVERIFY(std::memcmp(&before, &Position, sizeof Position) == 0);
-    QCOMPARE(GamePgn(), pgn);
-    QCOMPARE(TimeControl.Mode, clock.Mode);
-    QCOMPARE(TimeControl.MoveTime, clock.MoveTime);
-    QVERIFY(StopFlag);
+    Trigger("N30sec1");
+    for (const char* bookStyle : {"Normal1", "Bookoff1"}) {
+      Trigger(bookStyle);
+      const TPosition before = Position;
+      const std::string pgn = GamePgn();
+      const int ply = Ply, redo = RedoLimit;
+      const TTimeControl clock = TimeControl;
+      Trigger("Hint1");
+      QVERIFY(Form1->InfoMemo->toPlainText().startsWith("Hint: "));
+      QVERIFY(!Form1->BoardGrid->HintTo().isEmpty());
+      QCOMPARE(Position.PieceOn(Square(Form1->BoardGrid->HintFrom())).Colour, Black);
+      QCOMPARE(BoardText(), QString::fromStdString(PositionToText()).section(' ', 0, 0));
+      QCOMPARE(Ply, ply);
+      QCOMPARE(RedoLimit, redo);
+      QVERIFY(std::memcmp(&before, &Position, sizeof Position) == 0);
+      QCOMPARE(GamePgn(), pgn);
+      QCOMPARE(TimeControl.Mode, clock.Mode);
+      QCOMPARE(TimeControl.MoveTime, clock.MoveTime);
+      QVERIFY(StopFlag);
+    }
     // The arrow goes with the next position.
     DragOnBoard("e7", "e5");
     QVERIFY(Form1->BoardGrid->HintFrom().isEmpty());
@@ -247,19 +276,24 @@ class PlayTest : public QObject {
     QCOMPARE(Ply, 2);
   }
 
-  void theStoppedEngineIsMarkedInTheTitle() {
+  void theStoppedEngineIsMarkedInTheTitleAndBesideTheClocks() {
     QCOMPARE(Title(), QString("Morvanth 1.03"));
+    QVERIFY(Form1->EngineOffMark->isHidden());
     Trigger("BookEditor1");
     QCOMPARE(Title(), QString("Morvanth 1.03 (engine off)"));
+    QVERIFY(!Form1->EngineOffMark->isHidden());
+    QCOMPARE(Form1->EngineOffMark->text(), QString("engine off"));
     Trigger("BookEditor1");
     QVERIFY(!BookEditor->isVisible());
     QCOMPARE(Title(), QString("Morvanth 1.03 (engine off)"));
     Trigger("Polish1");
     Form1->RefreshBoard();
     QCOMPARE(Title(), QString("Morvanth 1.03 (program nie gra)"));
+    QCOMPARE(Form1->EngineOffMark->text(), QString("program nie gra"));
     Trigger("N4plies1");
     Trigger("hink1");
     QCOMPARE(Title(), QString("Morvanth 1.03"));
+    QVERIFY(Form1->EngineOffMark->isHidden());
   }
 };
 

@@ -3,9 +3,11 @@
 #include "game/review.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QWheelEvent>
@@ -17,6 +19,8 @@
 #include "platform/panes.h"
 #include "position/movetext.h"
 #include "position/position.h"
+#include "settings/settings_file.h"
+#include "settings/window_prefs.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/EvalGraph.h"
 #include "ui/ReviewCommands.h"
@@ -171,6 +175,39 @@ class ReviewWindowTest : public QObject {
     Thinking = false;
     ClickRecordPly(4);
     QCOMPARE(Ply, 4);
+  }
+
+  void analysisInShortAlgebraicOnlyWhenChosen() {
+    Form1->RunCommand("sd 3");
+    Form1->Item("Bookoff1")->trigger();
+    Form1->Item("hink1")->trigger();
+    const QString coordinate = Form1->AnMemo->toPlainText();
+    QVERIFY2(QRegularExpression("^3\\. [a-h][1-8][a-h][1-8] ").match(coordinate).hasMatch(), qPrintable(coordinate));
+    Form1->Item("New1")->trigger();
+    Form1->Item("AnalysisSan1")->trigger();
+    QVERIFY(WindowPrefs.AnalysisSan);
+    Form1->Item("hink1")->trigger();
+    const QString shown = Form1->AnMemo->toPlainText();
+    QVERIFY2(QRegularExpression("^3\\. [NBRQK]?[a-h][1-8]\\S* .* [-+]?\\d+\\.\\d\\d\\n").match(shown).hasMatch(),
+             qPrintable(shown));
+    QVERIFY(QString::fromStdString(morvanth::AnMemo).startsWith(coordinate.section('\n', 0, 0)));
+    Form1->Item("AnalysisSan1")->trigger();
+    QCOMPARE(Form1->AnMemo->toPlainText(), TForm1::PaneText(morvanth::AnMemo));
+    WindowPrefs = TWindowPrefs();
+  }
+
+  void analysisNotationIsKeptBySaveCurrent() {
+    Form1->Item("AnalysisSan1")->trigger();
+    Form1->Item("Savecurrent1")->trigger();
+    QFile file(QString::fromStdString(SettingsFileName));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains(" ANALYSIS_SAN ON\r\n"));
+    file.close();
+    DestroyWindows();
+    WindowPrefs = TWindowPrefs();
+    CreateWindows();
+    QVERIFY(Form1->Item("AnalysisSan1")->isChecked());
+    WindowPrefs = TWindowPrefs();
   }
 
   void cancelKeepsTheReviewedPart() {

@@ -50,6 +50,23 @@ class SettingsMenuTest : public QObject {
     OutOfBookCount = 0;
   }
 
+  // A file the window cannot read is named in a message box, as a failed save is: the settings
+  // file at start (once the window is up), a layout file when it is chosen.
+  void unreadableFilesAreShown() {
+    DestroyWindows();
+    QVERIFY(QDir().mkdir("morvanth.ini"));
+    QStringList shown;
+    CloseNextMessageBoxes(shown);
+    CreateWindows();
+    QTRY_COMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].contains("morvanth.ini"), qPrintable(shown[0]));
+    QVERIFY(QFile::remove("graf/wood.txt") && QDir().mkdir("graf/wood.txt"));
+    CloseNextMessageBoxes(shown);
+    Form1->Item("Wood1")->trigger();
+    QTRY_COMPARE(shown.size(), 2);
+    QVERIFY2(shown[1].contains("graf/wood.txt"), qPrintable(shown[1]));
+  }
+
   void gambitSavedIsTheGuideBookOfTheNextStart() {
     Form1->Item("Gambit1")->trigger();
     QVERIFY(Form1->Item("Gambit1")->isChecked() && !Form1->Item("Normal1")->isChecked());
@@ -74,11 +91,20 @@ class SettingsMenuTest : public QObject {
     Form1->Item("BookEditor1")->trigger();
     BookEditor->Item("Guidebook1")->trigger();
     Book->ClearBook(GuideBook);
-    Book->AddMove(GuideBook, PositionToText(), "e2e4");
+    QCOMPARE(Book->AddMove(GuideBook, PositionToText(), "e2e4"), std::string());
     BookEditor->RefreshView();
     QCOMPARE(BookEditor->BookGrid->item(0, 0)->text(), QString("e2e4"));
     QFile::remove("books/Fighter.qvb");
+    // The added move is not saved: the question comes first, and the move is discarded.
+    bool asked = false;
+    AnswerNextModal([&asked](QWidget* box) {
+      auto* question = qobject_cast<QMessageBox*>(box);
+      for (QAbstractButton* button : question ? question->buttons() : QList<QAbstractButton*>())
+        if (question->buttonRole(button) == QMessageBox::DestructiveRole) asked = true, button->click();
+      if (!asked) box->close();
+    });
     Form1->Item("Fighter1")->trigger();  // no such file: an empty guide book
+    QVERIFY(asked);
     QVERIFY(BookEditor->BookGrid->item(0, 0)->text().isEmpty());
   }
 

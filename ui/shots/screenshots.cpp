@@ -88,17 +88,23 @@ void SaveMenus(QMainWindow* window, const QString& language) {
   }
 }
 
+// A refused book entry or comment would be missing from the pictures: say so.
+void Note(const std::string& error) {
+  if (!error.empty()) std::fprintf(stderr, "screenshots: %s\n", error.c_str());
+}
+
 // Book entries for the position on the board, one of each kind the grid shows, and a comment.
 void FillBookForPosition() {
   const std::string position = PositionToText();
   GenerateMoves();
-  for (int i = 1; i <= MoveList.Count && i <= 14; ++i) Book->AddMove(MainBook, position, MoveToText(MoveList.Moves[i]));
+  for (int i = 1; i <= MoveList.Count && i <= 14; ++i)
+    Note(Book->AddMove(MainBook, position, MoveToText(MoveList.Moves[i])));
   const std::vector<TBookRecord> entries = Book->ListMoves(MainBook, position);
   const BookMark marks[] = {BadMark, FineMark, GreatMark, DubiousMark, FinalMark};
   for (size_t i = 0; i < std::size(marks); ++i) Book->SetMark(MainBook, position, MoveText(entries[i]), marks[i]);
   Book->DeleteMove(MainBook, position, MoveText(entries[5]));
-  Book->AddMove(MainBook, position, FillMove);
-  Book->SetComment(position, "A sharp line: both sides castle on opposite wings.");
+  Note(Book->AddMove(MainBook, position, FillMove));
+  Note(Book->SetComment(position, "A sharp line: both sides castle on opposite wings."));
 }
 
 // The main window in every layout of the "Layouts" submenu.
@@ -170,8 +176,24 @@ void SaveBoardEditor(const QString& language) {
   Save(&editor, "BoardEditor-refused-" + language);
 }
 
+// A hint's arrow with the engine switched off (its mark beside the clocks), a level ticked.
+void SavePlay(const QString& language) {
+  if (BookEditor->isVisible()) Form1->Item("BookEditor1")->trigger();  // the board is the game's again
+  Form1->Item("Deactivate1")->trigger();
+  Form1->Item("Strength1200")->trigger();
+  Form1->RunCommand("new");
+  for (const char* move : {"e2e4", "e7e5", "g1f3"}) Form1->RunCommand(move);
+  Form1->Item("Hint1")->trigger();
+  Save(Form1, "main-hint-" + language);
+  Form1->Item("FullStrength1")->trigger();
+}
+
 void SaveWindows(const QString& language) {
   Save(Form1, "main-" + language);
+  Form1->ShowGameMessage(Messages.InsufficientMaterial);
+  QTest::qWait(50);
+  Save(Form1, "main-message-" + language);
+  Form1->ShowGameMessage("");
   SaveMenus(Form1, language);
   SaveMenus(BookEditor, language);
   Form1->EvalButtClick();  // fills and shows the debug window
@@ -187,11 +209,13 @@ void SaveWindows(const QString& language) {
   DumpForm->hide();
   SaveGameFileWindows(language);
   SaveBoardEditor(language);
+  SavePlay(language);
 }
 
 // The game review: a short game with blunders reviewed, the board stepped back into it, the main
 // window's record pane and the graph window in every layout, and the graph at two sizes.
 void SaveReview() {
+  zoomSuffix = QString();
   Form1->Item("Deactivate1")->trigger();
   Form1->RunCommand("new");
   for (const char* move : {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "d8h4", "d2d3", "h4h5", "c1g5", "h5g5", "f3g5",
@@ -209,6 +233,11 @@ void SaveReview() {
       Save(graph, "EvalGraph-" + layout->objectName() + "-" + suffix);
     }
   }
+  // The engine's lines in short algebraic notation.
+  Form1->Item("AnalysisSan1")->trigger();
+  Form1->RunCommand("sd 5");
+  Form1->Item("hink1")->trigger();
+  Save(Form1, "analysis-san-english");
   graph->ChancesBox->setChecked(true);
   for (QSize size : {QSize(330, 220), QSize(1000, 520)}) {
     graph->resize(size);
