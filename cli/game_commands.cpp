@@ -99,7 +99,8 @@ void LoadPgnCommand(const std::string& args, std::ostream& out) {
   std::vector<TPgnGame> games;
   if (std::string error = ReadPgnFile(fileName, games); !error.empty()) return PrintError(out, error);
   if (number < 1 || number > static_cast<int32_t>(games.size()))
-    return PrintError(out, fileName + " holds " + std::to_string(games.size()) + " games");
+    return PrintError(out,
+                      fileName + " holds " + std::to_string(games.size()) + (games.size() == 1 ? " game" : " games"));
   TPgnLoad load;
   WithReport(out, [&] { load = LoadPgnGame(games[number - 1]); });
   if (!load.SetupError.empty()) PrintError(out, "game not read: " + load.SetupError);
