@@ -203,7 +203,9 @@ std::string SetHashMegabytes(const std::string& megabytes) {
   int32_t n;
   if (!TextToInt(megabytes, n)) return "the hash size " + megabytes + " is no number";
   const std::string error = ResizeTransTable(TransTableEntriesFor(std::clamp(n, HashMinMegabytes, HashMaxMegabytes)));
-  TouchSearchTables();
+  // The new table's pages, taken now rather than during the first search (the old table, kept
+  // when the memory could not be had, keeps its entries).
+  if (error.empty()) ClearTransTable();
   return error;
 }
 

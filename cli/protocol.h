@@ -99,7 +99,7 @@ class TProtocolPlatform : public TPlatform {
 
 // The search's tables take their memory from the system on first use, a page fault of a large
 // page at a time, which in the first moves of a session costs milliseconds a clock may not have.
-// Touches them all once (a new table's too).
+// Touches them all once.
 void TouchSearchTables();
 
 // What the UCI and xboard sessions share: the platform, the commands that arrived during a search

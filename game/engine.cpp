@@ -36,18 +36,22 @@ void FreeSingletons() {
   Stat = nullptr;
 }
 
+void StartEngineWithoutFiles() {
+  RestorePersonalityDefaults();
+  CreateSingletons();
+  NewGameReset();
+  SetStartPosition();
+}
+
 std::vector<std::string> StartEngine() {
   Randomize();
-  RestorePersonalityDefaults();
   InitRandomTable();
-  CreateSingletons();
+  StartEngineWithoutFiles();
   std::vector<std::string> problems;
   // A missing settings file means the built-in settings, without a message.
   const std::string settings = ErrorUnlessMissing(SettingsFileName, ReadSettingsFile(SettingsFileName));
   for (const std::string& problem : {settings, Book->LoadBothBooks(), Book->LoadComments()})
     if (!problem.empty()) problems.push_back(problem);
-  NewGameReset();
-  SetStartPosition();
   return problems;
 }
 

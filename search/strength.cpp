@@ -20,17 +20,18 @@ int32_t Strength = FullStrength;
 
 namespace {
 
-// The weakest two levels may still leave a piece to a one-move capture (their MaxLoss passes a
-// queen's worth); from the third level up MaxLoss stays below a minor piece, so a level recaptures
-// and never leaves its queen hanging.
+// Set from games against Stockfish on its rating scale (scripts/calibrate; the figures are in
+// bench/HISTORY.md). The weakest level may leave a rook or a minor piece to a one-move capture (its
+// MaxLoss passes a rook's worth); from 1000 up MaxLoss stays below a minor piece, so a level
+// recaptures and never leaves its queen hanging (promised from 1200 up).
 constexpr TStrengthLevel Levels[] = {
-    {800, 1, 250, 1200},  //
-    {1000, 1, 150, 700},  //
-    {1200, 2, 90, 250},   //
-    {1400, 2, 50, 180},   //
-    {1600, 3, 35, 140},   //
-    {1800, 4, 22, 100},   //
-    {2000, 5, 12, 60},    //
+    {800, 1, 150, 700},  //
+    {1000, 2, 90, 250},  //
+    {1200, 2, 50, 180},  //
+    {1400, 3, 35, 140},  //
+    {1600, 4, 22, 100},  //
+    {1800, 5, 18, 80},   //
+    {2000, 5, 12, 60},   //
 };
 
 // Weights of the root choice are whole numbers: the best move weighs this much.

@@ -19,9 +19,7 @@ namespace {
 void EngineTest::SetUp() {
   SetRandomSeed(20261215);
   FillRandomTable();
-  InitPieceColours();
-  CreateSingletons();
-  SetStartPosition();
+  StartEngineWithoutFiles();
 }
 
 void EngineTest::SetFen(const std::string& fen) {

@@ -229,6 +229,7 @@ void TBoardView::ClearTargets() {
 void TBoardView::TryMove(const QString& from, const QString& to, bool repeat) {
   if (from.isEmpty() || to.isEmpty()) return;
   const bool refused = !repeat && to != from && HoldsPiece(from) && !LegalTargets(from).contains(to);
+  triedTarget = to;
   emit MoveTried(from + to);
   if (refused) ShowRefusal(from);
 }

@@ -76,6 +76,8 @@ class TBoardView : public QWidget {
   // try flashes, and the point a dragged piece is drawn at (null while none is dragged).
   QStringList MarkedTargets() const { return targetsMarked ? targets : QStringList(); }
   QString RefusedSquare() const { return refusedSquare; }
+  // The target of the last move tried from the board, where a promotion chooser goes beside.
+  QString TriedTarget() const { return triedTarget; }
   QPoint DragPoint() const { return dragging ? dragPoint : QPoint(); }
   // The cell where a square is drawn, as the view is turned.
   QRect SquareRect(const QString& square) const;
@@ -140,6 +142,7 @@ class TBoardView : public QWidget {
   QPoint dragPoint;
   QString refusedSquare;
   QTimer refusalTimer;
+  QString triedTarget;
 };
 
 }  // namespace morvanth

@@ -17,6 +17,7 @@
 #include "position/movetext.h"
 #include "search/search.h"
 #include "settings/display.h"
+#include "ui/MenuItems.h"
 #include "ui/look.h"
 #include "ui/main.h"
 
@@ -96,6 +97,7 @@ const TCaption Captions[] = {
     {"Edit1", "Edytuj", "Edit"},
     {"Mainbook1", "główną książkę", "Main book"},
     {"Guidebook1", "książkę repertuarową", "Guide book"},
+    {"est2", "Test", "Test"},
     {"est1", "Testuj losowy wariant", "Test the book!"},
     {"Findshortlines1", "Krótki wariant", "Short line"},
     {"Find1", "Znajdź", "Find"},
@@ -220,42 +222,28 @@ void TBookEditor::BuildComponents() {
 }
 
 void TBookEditor::BuildMenus() {
-  auto addMenu = [this](QMenu* parent, const char* name, const char* caption) {
-    QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
-    menu->setObjectName(QString(name) + "Menu");
-    menu->menuAction()->setObjectName(name);
-    return menu;
-  };
-  auto addItem = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(name);
-    connect(item, &QAction::triggered, this, handler);
-    return item;
-  };
-
-  QMenu* options = addMenu(nullptr, "Options1", "Options");
-  addItem(options, "FeedFromBoard1", "Feed from board", [this] { FeedFromBoard1Click(); })->setCheckable(true);
-  addItem(options, "Savenow1", "Save now", [this] { Savenow1Click(); });
-  QMenu* edit = addMenu(options, "Edit1", "Edit");
+  QMenu* options = AddSubmenu(this, nullptr, "Options1");
+  AddMenuItem(options, "FeedFromBoard1", [this] { FeedFromBoard1Click(); })->setCheckable(true);
+  AddMenuItem(options, "Savenow1", [this] { Savenow1Click(); });
+  QMenu* edit = AddSubmenu(this, options, "Edit1");
   auto* books = new QActionGroup(this);
-  for (auto [name, caption, book] :
-       {std::tuple{"Mainbook1", "Main book", MainBook}, std::tuple{"Guidebook1", "Guide book", GuideBook}}) {
-    QAction* item = addItem(edit, name, caption, [this, book] { SelectBook(book); });
+  for (auto [name, book] : {std::pair{"Mainbook1", MainBook}, std::pair{"Guidebook1", GuideBook}}) {
+    QAction* item = AddMenuItem(edit, name, [this, book] { SelectBook(book); });
     item->setCheckable(true);
     item->setChecked(book == SelectedBook);
     books->addAction(item);
   }
 
-  QMenu* find = addMenu(nullptr, "Find1", "Find");
-  addItem(find, "Randomleaf1", "Random leaf", [this] { Randomleaf1Click(); });
-  addItem(find, "Findshortlines1", "Short line", [this] { FindShortLine(); });
-  addItem(find, "Longline1", "Long line", [this] { FindLongLine(); });
-  addItem(find, "Checkalternatives1", "Check alternatives", [this] { Checkalternatives1Click(); });
-  addItem(find, "Missingreply1", "Missing reply", [this] { Missingreply1Click(); });
+  QMenu* find = AddSubmenu(this, nullptr, "Find1");
+  AddMenuItem(find, "Randomleaf1", [this] { Randomleaf1Click(); });
+  AddMenuItem(find, "Findshortlines1", [this] { FindShortLine(); });
+  AddMenuItem(find, "Longline1", [this] { FindLongLine(); });
+  AddMenuItem(find, "Checkalternatives1", [this] { Checkalternatives1Click(); });
+  AddMenuItem(find, "Missingreply1", [this] { Missingreply1Click(); });
 
-  QMenu* test = addMenu(nullptr, "est2", "Test");
-  addItem(test, "est1", "Random line test", [this] { RandomLineTest(); });
-  addItem(test, "Longbooktest1", "Long book test", [this] { Longbooktest1Click(); });
+  QMenu* test = AddSubmenu(this, nullptr, "est2");
+  AddMenuItem(test, "est1", [this] { RandomLineTest(); });
+  AddMenuItem(test, "Longbooktest1", [this] { Longbooktest1Click(); });
 }
 
 void TBookEditor::FormCreate() {

@@ -134,7 +134,6 @@ void TReviewCommands::RunReview(const TReviewSettings& settings) {
       settings, [this](const TReviewProgress& step) { ShowProgress(step); },
       [this](const TMoveReview&) { GraphForm->Refresh(); });
   delete progress;
-  SetInfoMemo(InfoMemo);  // the search's progress text stays; the pane is shown again
   form->RefreshBoard();
   GraphForm->Refresh();
   DecorateRecord();

@@ -1,14 +1,23 @@
 #include "ui/WindowItems.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QMenu>
 
 #include "game/gameflow.h"
 #include "position/fen.h"
 #include "settings/window_prefs.h"
 #include "ui/BoardEditor.h"
+#include "ui/BookUnit.h"
+#include "ui/DebugWindow.h"
+#include "ui/DumpUnit.h"
+#include "ui/EvalEditor.h"
+#include "ui/SearchEd.h"
+#include "ui/WindowPlace.h"
 #include "ui/Zoom.h"
 #include "ui/main.h"
+#include "ui/names.h"
 
 namespace morvanth {
 
@@ -67,13 +76,26 @@ void TWindowItems::Setupposition1Click() {
 }
 
 void TWindowItems::Apply() {
+  if (!placer) {
+    placer = new TWindowPlacer(form);
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{BookEditor, NameDialog, EvalForm, DebugForm, SearchEditor, DumpForm})
+      if (window) placer->Watch(window);
+  }
   form->Item("Movemarks1")->setChecked(WindowPrefs.MoveMarks);
   form->BoardGrid->SetTargetsMarked(WindowPrefs.MoveMarks);
   form->Zoom->Apply();
 }
 
+// Qt's own texts (the buttons of message boxes, the file and colour dialogs) follow the
+// language through Qt's Polish catalogue.
 void TWindowItems::SetCaptions(bool polish) {
   polishShown = polish;
+  if (polish && qtPolish.isEmpty()) {
+    (void)qtPolish.load("qt_pl", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  }
+  if (polish) QCoreApplication::installTranslator(&qtPolish);
+  else QCoreApplication::removeTranslator(&qtPolish);
   for (const TItemCaption& row : ItemCaptions)
     form->Item(row.Name)->setText(QString::fromUtf8(polish ? row.Polish : row.English));
   form->Zoom->SetCaptions(polish);

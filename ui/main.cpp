@@ -41,6 +41,7 @@
 #include "ui/ReviewCommands.h"
 #include "ui/SearchEd.h"
 #include "ui/UnsavedWork.h"
+#include "ui/WindowPlace.h"
 #include "ui/Zoom.h"
 #include "ui/look.h"
 #include "ui/names.h"
@@ -376,6 +377,8 @@ void TForm1::Timer1Timer() {
 
 int TForm1::ChoosePromotion() {
   PromForm->Chosen = false;
+  const QRect square = BoardGrid->SquareRect(BoardGrid->TriedTarget());
+  PlaceBeside(PromForm, QRect(BoardGrid->mapToGlobal(square.topLeft()), square.size()), this);
   PromForm->show();
   PromForm->raise();
   while (!PromForm->Chosen && PromForm->isVisible()) {

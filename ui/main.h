@@ -157,8 +157,6 @@ class TForm1 : public QMainWindow, public TPlatform {
   void BuildComponents();
   void BuildMenus();
   void BuildToolBar();
-  QAction* AddItem(QMenu* menu, const char* name, const char* caption);
-  QMenu* AddSubmenu(QMenu* menu, const char* name, const char* caption);
   void SetCaptions(bool polish);
   void SetMessageTexts(bool polish);
   // Shows the core's book-style and playing-style ticks on the menu items.

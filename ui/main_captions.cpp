@@ -10,6 +10,9 @@ namespace morvanth {
 namespace {
 
 // What a row sets: the caption of a menu item, the text of a label, or the hint of a tool button.
+// Every menu item and tool button of the window takes its text from this table, in both
+// languages (the same text twice where it does not change); an item without a text in one
+// language is hidden in that language.
 enum class TCaptionKind { Item, Label, Hint };
 
 struct TCaptionRow {
@@ -36,9 +39,30 @@ const TCaptionRow CaptionRows[] = {
     {"Depth1", I, "Głębokość", "Depth"},
     {"Permove1", I, "Czas na ruch", "Time per move"},
     {"Pergame1", I, "Czas na grę", "Time per game"},
+    {"N4plies1", I, "4", "4"},
+    {"N5plies1", I, "5", "5"},
+    {"N6plies1", I, "6", "6"},
+    {"N7plies1", I, "7", "7"},
+    {"N8plies1", I, "8", "8"},
+    {"N9plies1", I, "9", "9"},
+    {"N10plies1", I, "10", "10"},
+    {"N12plies1", I, "12", "12"},
+    {"N1sec1", I, "1 s", "1 s"},
+    {"N5sec1", I, "5 s", "5 s"},
+    {"N10sec1", I, "10 s", "10 s"},
+    {"N30sec1", I, "30 s", "30 s"},
+    {"N60sec1", I, "60 s", "60 s"},
+    {"N120s1", I, "120 s", "120 s"},
+    {"N5min1", I, "5 min", "5 min"},
+    {"N10min1", I, "10 min", "10 min"},
+    {"N15min1", I, "15 min", "15 min"},
+    {"N30min1", I, "30 min", "30 min"},
+    {"N1h1", I, "1 h", "1 h"},
+    {"N15h1", I, "1,5 h", "1,5 h"},
+    {"N2h1", I, "2 h", "2 h"},
     {"Invert1", I, "Obróć", "Invert"},
     {"Colors1", I, "Kolory", "Colors"},
-    {"Statistics1", I, nullptr, nullptr},  // hidden in Polish, shown in English
+    {"Statistics1", I, nullptr, "Statistics"},  // hidden in Polish, shown in English
     {"Boardbackground1", I, "Tło", "Board Background"},
     {"Lightsquared1", I, "Białe pola", "Light squares"},
     {"Darksquares1", I, "Czarne pola", "Dark squares"},
@@ -74,7 +98,12 @@ const TCaptionRow CaptionRows[] = {
     {"Glacier1", I, "Lodowiec", "Glacier"},
     {"Wood1", I, "Ciemne drewno", "Wood"},
     {"Subdued1", I, "Wyciszony", "Subdued"},
+    {"undra1", I, "Tundra", "Tundra"},
     {"Language1", I, "Język", "Language"},
+    {"Polish1", I, "Polski", "Polski"},
+    {"English1", I, "English", "English"},
+    {"Test1", I, "Test", "Test"},
+    {"Genspeed1", I, "Gen speed", "Gen speed"},
     {"WPName", L, "Białe", "White"},
     {"BPName", L, "Czarne", "Black"},
     {"NewGameButt", H, "Nowa gra", "New game"},
@@ -115,13 +144,10 @@ void TForm1::SetCaptions(bool polish) {
       continue;
     }
     QAction* item = Item(row.Component);
-    if (!text) {
-      item->setVisible(!polish);
-    } else if (row.Kind == TCaptionKind::Hint) {
-      item->setToolTip(QString::fromUtf8(text));
-    } else {
-      item->setText(QString::fromUtf8(text));
-    }
+    if (!row.Polish || !row.English) item->setVisible(text != nullptr);
+    const QString shown = text ? QString::fromUtf8(text) : QString();
+    if (row.Kind == TCaptionKind::Hint) item->setToolTip(shown);
+    else item->setText(shown);
   }
   WindowItems->SetCaptions(polish);
   PlaceClockLabels();

@@ -249,8 +249,9 @@ class BookEditorTest : public QObject {
       QCOMPARE(QFile::exists("books/main.qvb"), c.Saved);
       QCOMPARE(QFile::exists("books/notes.eng"), c.Saved);
       QCOMPARE(Book->UnsavedFiles().empty(), c.Saved);
-      Book->LoadBook(MainBook);
-      Book->LoadComments();
+      // Unsaved or missing, the files read back without a fault.
+      QCOMPARE(Book->LoadBook(MainBook), std::string());
+      QCOMPARE(Book->LoadComments(), std::string());
     }
   }
 

@@ -73,6 +73,21 @@ class MainWindowTest : public QObject {
     QVERIFY(Messages.About.find("napisał") != std::string::npos);
   }
 
+  // The menus are built without texts and take them from the caption tables: an item a table
+  // forgets shows nothing. Every visible item and tool button has a text in both languages.
+  void everyVisibleItemHasACaptionInBothLanguages() {
+    for (const char* language : {"English1", "Polish1"}) {
+      Form1->Item(language)->trigger();
+      for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(BookEditor)}) {
+        for (QAction* action : window->findChildren<QAction*>()) {
+          if (action->isSeparator() || !action->isVisible() || action->objectName().isEmpty()) continue;
+          const QString text = action->objectName().endsWith("Butt") ? action->toolTip() : action->text();
+          QVERIFY2(!text.isEmpty(), qPrintable(action->objectName() + " in " + language));
+        }
+      }
+    }
+  }
+
   void englishThenPolishGivesThePolishStartCaptions() {
     QStringList polishStart = Captions();
     Form1->Item("English1")->trigger();
