@@ -20,6 +20,9 @@ void CloseDescriptor(int& fd) {
 // In the child: the pipes become the standard streams, then the program replaces the process.
 [[noreturn]] void ExecEngine(const std::string& program, const std::filesystem::path& folder, int input[2],
                              int output[2]) {
+  // Its own process group: Ctrl-C at the terminal reaches the match, which ends the engines
+  // itself, and is not taken for an engine that stopped in the middle of a game.
+  setpgid(0, 0);
   dup2(input[0], STDIN_FILENO);
   dup2(output[1], STDOUT_FILENO);
   for (int fd : {input[0], input[1], output[0], output[1]}) close(fd);

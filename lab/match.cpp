@@ -6,13 +6,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <memory>
 #include <ostream>
 #include <set>
 #include <sstream>
 
+#include "game/record.h"
 #include "lab/engine_process.h"
 #include "lab/match_pgn.h"
 #include "lab/referee.h"
@@ -40,13 +40,10 @@ int64_t NowMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// The game record's date of today (this process keeps no game of its own).
 std::string Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y.%m.%d", &local);
-  return text;
+  StampGameDate();
+  return GameDate;
 }
 
 std::string Colour(bool white) { return white ? "White" : "Black"; }
@@ -140,6 +137,8 @@ class TMatchRunner {
       return Fail(c_.PgnFile + " already holds games: resume it (--resume) or name another file");
     for (const TRecordedGame& game : recorded)
       if (!CountRecorded(game)) return false;
+    // A resumed match whose test has already decided plays no more games.
+    stopping_ = SprtDecided();
     if (!MakeWorkFolders()) return false;
     return true;
   }
@@ -417,9 +416,12 @@ class TMatchRunner {
     if (verdict.Outcome != TGameOutcome::Draw)
       loser = (verdict.Outcome == TGameOutcome::WhiteWins) == slot.FirstIsWhite ? 1 : 0;
     CountOutcome(loser, verdict.Outcome == TGameOutcome::Draw, verdict.Termination);
-    if (c_.Sprt && Verdict(*c_.Sprt, c_.Sprt->LogLikelihoodRatio(result_.Score)) != TSprtVerdict::Continue)
-      stopping_ = true;
+    if (SprtDecided()) stopping_ = true;
     if (c_.Progress) PrintProgress(game);
+  }
+
+  bool SprtDecided() const {
+    return c_.Sprt && Verdict(*c_.Sprt, c_.Sprt->LogLikelihoodRatio(result_.Score)) != TSprtVerdict::Continue;
   }
 
   void PrintProgress(const TMatchGame& game) {

@@ -236,6 +236,11 @@ TEST_F(MatchTest, TheSprtStopsTheMatchOnceItDecides) {
   EXPECT_EQ(result.Score.Losses, 0);
   EXPECT_LT(result.Score.Games(), 100);
   EXPECT_GE(config.Sprt->LogLikelihoodRatio(result.Score), config.Sprt->UpperBound());
+  // Resumed with more games, the decided test plays none of them.
+  config.Resume = true;
+  const TMatchResult resumed = RunMatch(config);
+  EXPECT_EQ(resumed.Error, "");
+  EXPECT_EQ(resumed.Score.Games(), result.Score.Games());
 }
 
 }  // namespace
