@@ -25,21 +25,13 @@ Q_DECLARE_METATYPE(TSounds::TSound)
 class SoundsTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TWorkingFolder> folder;
+  std::unique_ptr<TWindowsInFolder> windows;
 
   static TSounds* Sounds() { return Form1->WindowItems->Sounds; }
 
  private slots:
-  void init() {
-    folder = std::make_unique<TWorkingFolder>();
-    WindowPrefs = TWindowPrefs();
-    CreateWindows();
-  }
-  void cleanup() {
-    DestroyWindows();
-    WindowPrefs = TWindowPrefs();
-    folder.reset();
-  }
+  void init() { windows = std::make_unique<TWindowsInFolder>(); }
+  void cleanup() { windows.reset(); }
 
   void eachMoveGetsItsSound_data() {
     QTest::addColumn<QString>("fen");
