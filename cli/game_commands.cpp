@@ -101,6 +101,8 @@ void LoadPgnCommand(const std::string& args, std::ostream& out) {
   if (number < 1 || number > static_cast<int32_t>(games.size()))
     return PrintError(out,
                       fileName + " holds " + std::to_string(games.size()) + (games.size() == 1 ? " game" : " games"));
+  if (games[number - 1].Broken)
+    out << "info: game " << number << " could not be read whole: a comment or variation in it is never closed\n";
   TPgnLoad load;
   WithReport(out, [&] { load = LoadPgnGame(games[number - 1]); });
   if (!load.SetupError.empty()) PrintError(out, "game not read: " + load.SetupError);
