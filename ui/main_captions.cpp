@@ -153,6 +153,7 @@ void TForm1::SetCaptions(bool polish) {
   PlaceClockLabels();
   SetMessageTexts(polish);
   if (ReviewCommands) ReviewCommands->SetCaptions(polish);
+  ShowEngineState();  // the title and the engine-off mark speak the new language at once
 }
 
 void TForm1::SetPolishCaptions() { SetCaptions(true); }

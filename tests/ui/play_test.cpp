@@ -299,7 +299,6 @@ class PlayTest : public QObject {
     QVERIFY(!BookEditor->isVisible());
     QCOMPARE(Title(), QString("Morvanth 1.03 (engine off)"));
     Trigger("Polish1");
-    Form1->RefreshBoard();
     QCOMPARE(Title(), QString("Morvanth 1.03 (program nie gra)"));
     QCOMPARE(Form1->EngineOffMark->text(), QString("program nie gra"));
     Trigger("N4plies1");
