@@ -52,7 +52,13 @@ bool RunConsoleLine(const std::string& rawLine, std::ostream& out) {
   std::string args = blank == std::string::npos ? "" : Trim(line.substr(blank + 1));
   if (name == "quit") return false;
   if (name == "help") {
-    for (const ConsoleCommand& c : Table()) out << c.Usage << '\n';
+    // By name: the files register their commands in whatever order the program's static
+    // initialisation runs them.
+    std::vector<const ConsoleCommand*> commands;
+    for (const ConsoleCommand& c : Table()) commands.push_back(&c);
+    std::sort(commands.begin(), commands.end(),
+              [](const ConsoleCommand* a, const ConsoleCommand* b) { return a->Name < b->Name; });
+    for (const ConsoleCommand* c : commands) out << c->Usage << '\n';
     out << "help\nquit\n";
     return true;
   }

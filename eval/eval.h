@@ -203,8 +203,11 @@ class TEval {
     return C == White ? WhiteRookContact : BlackRookContact;
   }
 
- private:
+  // Clears the scratch totals, as every uncached evaluation does before its terms run; a term
+  // called on its own (the term tests do) starts from the same state.
   void ResetScratch();
+
+ private:
   // The term of piece `number`, a piece of `kind` while it is on the board.
   template <int C>
   int32_t PieceTerm(int number, int kind);

@@ -7,10 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -62,6 +65,26 @@ class ConsoleInputTest : public ::testing::Test {
 
 constexpr const char* Black = "8/8/4k3/8/8/3NK3/8/8 b - - 0 1";
 constexpr const char* White = "8/8/4k3/8/8/3NK3/8/8 w - - 0 1";
+
+// The commands register themselves from their own files, in the order the program's static
+// initialisation happens to run them; "help" lists them by name all the same, each once, and
+// ends with its own two.
+TEST_F(ConsoleInputTest, HelpListsTheCommandsOnceInNameOrder) {
+  const TRun run = Run("help\nquit\n");
+  ASSERT_TRUE(run.Ended);
+  std::vector<std::string> names;
+  std::istringstream lines(run.Out);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] != ' ') names.push_back(line.substr(0, line.find(' ')));
+  ASSERT_GE(names.size(), 3u);
+  EXPECT_EQ(names[names.size() - 2], "help");
+  EXPECT_EQ(names.back(), "quit");
+  const std::vector<std::string> commands(names.begin(), names.end() - 2);
+  EXPECT_TRUE(std::is_sorted(commands.begin(), commands.end())) << run.Out;
+  EXPECT_EQ(std::adjacent_find(commands.begin(), commands.end()), commands.end()) << run.Out;
+  for (const char* known : {"bench", "d", "perft", "position", "settings", "think"})
+    EXPECT_NE(std::find(commands.begin(), commands.end(), known), commands.end()) << known;
+}
 
 TEST_F(ConsoleInputTest, EveryLineEndEndsALineAndTheLastNeedsNone) {
   const std::string b = std::string("setboard ") + Black, w = std::string("setboard ") + White;

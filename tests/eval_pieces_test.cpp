@@ -12,11 +12,7 @@ class EvalPiecesTest : public EvalTest {
     SetFen(fen);
     Fresh();
     Eval->CountPawnsOnFile();
-    Eval->WhiteAttackers = Eval->BlackAttackers = Eval->WhitePressure = Eval->BlackPressure = 0;
-    Eval->WhiteMobility = Eval->BlackMobility = Eval->WhiteThreats = Eval->BlackThreats = 0;
-    Eval->WhiteBlockages = Eval->BlackBlockages = 0;
-    Eval->WhiteRookContact = Eval->BlackRookContact = false;
-    Eval->EndgameRulesOn = true;
+    Eval->ResetScratch();
   }
 };
 

@@ -71,6 +71,10 @@ TEST_F(FenTest, RefusalsLeaveThePositionUnchanged) {
       {"4k3/8/8/4p3/8/8/8/4K3 w - e6 0 1", ""},
       {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", "en-passant square e6 cannot follow a double step"},
       {"4k3/8/8/4p3/8/8/8/4K3 w - e3 0 1", "en-passant square e3 cannot follow a double step"},
+      // A pawn just beyond the square and both squares empty, but on ranks no double step reaches.
+      {"4k3/8/8/8/8/4p3/8/4K3 w - e4 0 1", "en-passant square e4 cannot follow a double step"},
+      {"4k3/8/4P3/8/8/8/8/4K3 b - e5 0 1", "en-passant square e5 cannot follow a double step"},
+      {"4k3/8/8/8/4P3/8/8/4K3 b - e3 0 1", ""},
       {"4k3/8/8/8/8/8/8/4K2R b - - 0 1", ""},
       {"4k2R/8/8/8/8/8/8/4K3 w - - 0 1", "the side not to move is in check"},
       {"4k3/8/8/8/8/8/8/4K3 x - - 0 1", "the side to move must be w or b, not 'x'"},

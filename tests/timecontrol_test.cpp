@@ -16,12 +16,15 @@ class TimeControlTest : public ::testing::Test {
   }
 };
 
-TEST_F(TimeControlTest, InitialValues) {
-  EXPECT_EQ(TimeControl.Mode, GameTime);
-  EXPECT_EQ(TimeControl.MoveTime, 10);
-  EXPECT_EQ(TimeControl.TimeLeft, 300);
-  EXPECT_EQ(TimeControl.MovesDivisor, 30);
-  EXPECT_EQ(TimeControl.DepthLimit, 7);
+// A program never given a time control keeps time as after "level 0 5 0": five minutes a game,
+// the first move's share already given out (only its depth limit is its own).
+TEST_F(TimeControlTest, StartUpControlIsFiveMinutesAGame) {
+  const TTimeControl start;
+  EXPECT_EQ(ParseLevel("level 0 5 0"), "");
+  EXPECT_EQ(TimeControl.Mode, start.Mode);
+  EXPECT_EQ(TimeControl.TimeLeft, start.TimeLeft);
+  EXPECT_EQ(TimeControl.MoveTime, start.MoveTime);
+  EXPECT_EQ(TimeControl.Increment, start.Increment);
 }
 
 TEST_F(TimeControlTest, LevelGameTime) {

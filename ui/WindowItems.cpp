@@ -14,6 +14,7 @@
 #include "ui/DumpUnit.h"
 #include "ui/EvalEditor.h"
 #include "ui/SearchEd.h"
+#include "ui/Sounds.h"
 #include "ui/WindowPlace.h"
 #include "ui/Zoom.h"
 #include "ui/main.h"
@@ -31,6 +32,7 @@ struct TItemCaption {
 const TItemCaption ItemCaptions[] = {
     {"Setupposition1", "Ustaw pozycję", "Set up position"},
     {"Movemarks1", "Pokazuj możliwe ruchy", "Show possible moves"},
+    {"Sounds1", "Dźwięki", "Sounds"},
 };
 
 // The squares the piece on `from` may move to in the game's position.
@@ -56,6 +58,8 @@ TWindowItems::TWindowItems(TForm1* form, QMenu* gameMenu, QMenu* viewMenu) : QOb
   QAction* marks = AddSwitch(viewMenu, "Movemarks1", WindowPrefs.MoveMarks);
   connect(marks, &QAction::toggled, form->BoardGrid, &TBoardView::SetTargetsMarked);
   form->BoardGrid->LegalTargets = LegalTargetsOf;
+  AddSwitch(viewMenu, "Sounds1", WindowPrefs.Sounds);
+  Sounds = new TSounds(this);
 }
 
 QAction* TWindowItems::AddSwitch(QMenu* menu, const char* name, bool& preference) {
@@ -83,6 +87,7 @@ void TWindowItems::Apply() {
       if (window) placer->Watch(window);
   }
   form->Item("Movemarks1")->setChecked(WindowPrefs.MoveMarks);
+  form->Item("Sounds1")->setChecked(WindowPrefs.Sounds);
   form->BoardGrid->SetTargetsMarked(WindowPrefs.MoveMarks);
   form->Zoom->Apply();
 }

@@ -9,6 +9,7 @@ class QMenu;
 namespace morvanth {
 
 class TForm1;
+class TSounds;
 class TWindowPlacer;
 class TZoom;
 
@@ -25,6 +26,8 @@ class TWindowItems : public QObject {
   // settings file was read and every window exists).
   void Apply();
   void SetCaptions(bool polish);
+  // The sounds of the moves, switched by "Sounds" at the end of "Viev".
+  TSounds* Sounds = nullptr;
   // The language of the captions shown last.
   bool PolishShown() const { return polishShown; }
   void Setupposition1Click();

@@ -40,7 +40,9 @@
 #include "ui/PromUnit.h"
 #include "ui/ReviewCommands.h"
 #include "ui/SearchEd.h"
+#include "ui/Sounds.h"
 #include "ui/UnsavedWork.h"
+#include "ui/WindowItems.h"
 #include "ui/WindowPlace.h"
 #include "ui/Zoom.h"
 #include "ui/look.h"
@@ -245,6 +247,7 @@ void TForm1::RefreshBoard() {
                            QString::fromLatin1(SquareNames[MoveHistory[Ply].To]));
   ShowEngineState();
   RefreshBookEditor();
+  if (WindowItems) WindowItems->Sounds->AfterRefresh();
   BoardGrid->SetLook(ZoomedLook(look, ZoomFactor()));
   BoardGrid->resize(Zoomed(look.BoardSize), Zoomed(look.BoardSize));
   BoardGrid->repaint();

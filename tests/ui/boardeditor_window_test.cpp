@@ -23,7 +23,7 @@ using namespace morvanth;
 class BoardEditorWindowTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TWorkingFolder> folder;
+  std::unique_ptr<TWindowsInFolder> windows;
 
   static void PlayE4() {
     Form1->Item("Deactivate1")->trigger();
@@ -32,13 +32,9 @@ class BoardEditorWindowTest : public QObject {
   }
 
  private slots:
-  void init() {
-    folder = std::make_unique<TWorkingFolder>();
-    CreateWindows();
-  }
+  void init() { windows = std::make_unique<TWindowsInFolder>(); }
   void cleanup() {
-    DestroyWindows();
-    folder.reset();
+    windows.reset();
     Language = 0;
   }
 

@@ -21,7 +21,7 @@ using namespace morvanth;
 class HandMovesTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TWorkingFolder> folder;
+  std::unique_ptr<TWindowsInFolder> windows;
 
   static void SetPosition(const char* fen) {
     QVERIFY(Form1->GameFiles->SetPositionText(fen));
@@ -41,16 +41,8 @@ class HandMovesTest : public QObject {
   }
 
  private slots:
-  void init() {
-    folder = std::make_unique<TWorkingFolder>();
-    WindowPrefs = TWindowPrefs();
-    CreateWindows();
-  }
-  void cleanup() {
-    DestroyWindows();
-    WindowPrefs = TWindowPrefs();
-    folder.reset();
-  }
+  void init() { windows = std::make_unique<TWindowsInFolder>(); }
+  void cleanup() { windows.reset(); }
 
   void marksShowTheLegalTargets_data() {
     QTest::addColumn<QString>("fen");

@@ -26,19 +26,11 @@ std::string TMessageTexts::*const LargeMessages[] = {
 class MessageFitTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TWorkingFolder> folder;
+  std::unique_ptr<TWindowsInFolder> windows;
 
  private slots:
-  void init() {
-    folder = std::make_unique<TWorkingFolder>();
-    WindowPrefs = TWindowPrefs();
-    CreateWindows();
-  }
-  void cleanup() {
-    DestroyWindows();
-    WindowPrefs = TWindowPrefs();
-    folder.reset();
-  }
+  void init() { windows = std::make_unique<TWindowsInFolder>(); }
+  void cleanup() { windows.reset(); }
 
   void largeMessagesFitThePane_data() {
     QTest::addColumn<QString>("language");

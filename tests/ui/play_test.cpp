@@ -163,6 +163,18 @@ class PlayTest : public QObject {
     QVERIFY(Form1->BoardGrid->HintFrom().isEmpty());
   }
 
+  void hintDoesNothingWhileTheEngineThinks() {
+    SearchingEngine("N1sec1");
+    bool hinted = true;
+    DuringTheSearch([&] {
+      Trigger("Hint1");
+      hinted = !Form1->BoardGrid->HintFrom().isEmpty() || Form1->InfoMemo->toPlainText().startsWith("Hint");
+    });
+    DragOnBoard("e2", "e4");
+    QCOMPARE(Ply, 2);
+    QVERIFY(!hinted);
+  }
+
   void moveNowEndsALongSearchAndKeepsTheTimeControl() {
     SearchingEngine("N120s1");
     QElapsedTimer clock;

@@ -26,17 +26,11 @@ QStringList ButtonTexts(const QWidget* dialog) {
 class QtDialogsTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TWorkingFolder> folder;
+  std::unique_ptr<TWindowsInFolder> windows;
 
  private slots:
-  void init() {
-    folder = std::make_unique<TWorkingFolder>();
-    CreateWindows();
-  }
-  void cleanup() {
-    DestroyWindows();
-    folder.reset();
-  }
+  void init() { windows = std::make_unique<TWindowsInFolder>(); }
+  void cleanup() { windows.reset(); }
 
   void fileDialogFollowsTheLanguage() {
     Form1->Item("Polish1")->trigger();

@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "settings/window_prefs.h"
 #include "ui/main.h"
+#include "ui/windows.h"
 
 namespace morvanth {
 
@@ -35,6 +37,16 @@ TWorkingFolder::TWorkingFolder(TSettingsFile settings) : previous(QDir::currentP
 }
 
 TWorkingFolder::~TWorkingFolder() { QDir::setCurrent(previous); }
+
+TWindowsInFolder::TWindowsInFolder() {
+  WindowPrefs = TWindowPrefs();
+  CreateWindows();
+}
+
+TWindowsInFolder::~TWindowsInFolder() {
+  DestroyWindows();
+  WindowPrefs = TWindowPrefs();
+}
 
 void AnswerNextModal(std::function<void(QWidget*)> answer) {
   auto* poll = new QTimer;

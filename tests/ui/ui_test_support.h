@@ -23,6 +23,17 @@ class TWorkingFolder {
   QString previous;
 };
 
+// The program's windows, created as the program creates them, in a scratch working folder without
+// a settings file and with the window preferences at their defaults; destroyed with the object.
+class TWindowsInFolder {
+ public:
+  TWindowsInFolder();
+  ~TWindowsInFolder();
+
+ private:
+  TWorkingFolder folder;
+};
+
 // Runs `answer` on the next modal dialog once it is open (polled from a timer), so that a test can
 // press a dialog's buttons while the code under test waits in its own loop.
 void AnswerNextModal(std::function<void(QWidget*)> answer);

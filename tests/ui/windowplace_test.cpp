@@ -22,7 +22,7 @@ using namespace morvanth;
 class WindowPlaceTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TWorkingFolder> folder;
+  std::unique_ptr<TWindowsInFolder> windows;
 
   static QRect Screen() { return Form1->screen()->availableGeometry(); }
   static QList<QWidget*> AuxiliaryWindows() {
@@ -31,14 +31,10 @@ class WindowPlaceTest : public QObject {
 
  private slots:
   void init() {
-    folder = std::make_unique<TWorkingFolder>();
-    CreateWindows();
+    windows = std::make_unique<TWindowsInFolder>();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
   }
-  void cleanup() {
-    DestroyWindows();
-    folder.reset();
-  }
+  void cleanup() { windows.reset(); }
 
   void auxiliaryWindowsOpenByTheMainWindowOnItsScreen() {
     for (QWidget* window : AuxiliaryWindows()) {

@@ -55,7 +55,7 @@ QRect Times(const QRect& rect, int factor) {
 class ZoomTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TWorkingFolder> folder;
+  std::unique_ptr<TWindowsInFolder> windows;
 
   void ComponentsAt(int factor) {
     for (const TComponentPlace& entry : ComponentPlaces) {
@@ -76,16 +76,8 @@ class ZoomTest : public QObject {
   }
 
  private slots:
-  void init() {
-    folder = std::make_unique<TWorkingFolder>();
-    WindowPrefs = TWindowPrefs();
-    CreateWindows();
-  }
-  void cleanup() {
-    DestroyWindows();
-    WindowPrefs = TWindowPrefs();
-    folder.reset();
-  }
+  void init() { windows = std::make_unique<TWindowsInFolder>(); }
+  void cleanup() { windows.reset(); }
 
   void classicSizeIsTheComponentTable() {
     QCOMPARE(Form1->size(), QSize(591, 593));
