@@ -4,7 +4,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QMenu>
+#include <QTableView>
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
@@ -108,6 +110,17 @@ void ScaleIcons(TIconOwner* owner, double oldFactor, double factor) {
   RememberValue<QSizeF>(owner, "zoomIcon", QSizeF(owner->iconSize()), base);
 }
 
+// The columns and rows of a table, scaled from the sizes they had when it was first scaled.
+void ScaleSections(QHeaderView* header, double oldFactor, double factor) {
+  QVariantList base = header->property("zoomSections").toList();
+  if (base.size() != header->count()) {
+    base.clear();
+    for (int i = 0; i < header->count(); ++i) base << header->sectionSize(i) / oldFactor;
+    header->setProperty("zoomSections", base);
+  }
+  for (int i = 0; i < header->count(); ++i) header->resizeSection(i, int(std::lround(base[i].toDouble() * factor)));
+}
+
 struct TZoomItem {
   const char* Name;
   int Percent;
@@ -143,6 +156,10 @@ void ScaleWindow(QWidget* window, double factor, bool includeWindow) {
     if (PlacesChildrenByHand(widget->parentWidget(), window)) ScaleGeometry(widget, oldFactor, factor);
     ScaleFont(widget, oldFactor, factor);
     if (auto* bar = qobject_cast<QToolBar*>(widget)) ScaleIcons(bar, oldFactor, factor);
+    if (auto* table = qobject_cast<QTableView*>(widget)) {
+      ScaleSections(table->horizontalHeader(), oldFactor, factor);
+      ScaleSections(table->verticalHeader(), oldFactor, factor);
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->icon().isNull())
       ScaleIcons(button, oldFactor, factor);
   }
