@@ -35,7 +35,7 @@ class TPgnScanner {
     if (IsBlank(c)) return void(++pos);
     switch (c) {
       case '[': return ReadTag();
-      case '{': return SkipPast('}');
+      case '{': return SkipComment();
       case ';': return SkipLine();
       case '(': return SkipVariation();
       case '$': return SkipNag();
@@ -50,9 +50,40 @@ class TPgnScanner {
 
   void SkipLine() { pos = NextLineStart(text, LineEnd(text, pos)); }
 
-  void SkipPast(char end) {
-    const size_t at = text.find(end, pos);
-    pos = at == std::string_view::npos ? text.size() : at + 1;
+  // Whether a tag section starts at `at`: a "[" at a line's start, a name, blanks and a quote.
+  bool TagSectionAt(size_t at) const {
+    if (text[at] != '[' || (at > 0 && !IsLineEnd(text[at - 1]))) return false;
+    size_t p = at + 1;
+    while (p < text.size() && (std::isalnum(static_cast<unsigned char>(text[p])) || text[p] == '_')) ++p;
+    if (p == at + 1) return false;
+    while (p < text.size() && (text[p] == ' ' || text[p] == '\t')) ++p;
+    return p < text.size() && text[p] == '"';
+  }
+
+  // Where the next tag section at or after pos starts, or text.size(); remembered, so that a
+  // game of many comments looks for it once.
+  size_t NextTagSection() {
+    if (nextTag != std::string_view::npos && nextTag >= pos) return nextTag;
+    for (nextTag = pos; nextTag < text.size(); ++nextTag) {
+      nextTag = text.find('[', nextTag);
+      if (nextTag == std::string_view::npos) return nextTag = text.size();
+      if (TagSectionAt(nextTag)) return nextTag;
+    }
+    return nextTag = text.size();
+  }
+
+  // A game whose comment or variation is never closed has lost the moves after it; the reading
+  // goes on at the next tag section, so that the games after it are read.
+  void Break() {
+    current.Broken = true;
+    pos = NextTagSection();
+    FinishGame();
+  }
+
+  void SkipComment() {
+    const size_t close = text.find('}', pos);
+    if (close != std::string_view::npos && close < NextTagSection()) pos = close + 1;
+    else Break();
   }
 
   // A variation with everything nested in it; comments inside may hold parentheses.
@@ -60,8 +91,9 @@ class TPgnScanner {
     int depth = 0;
     while (pos < text.size()) {
       const char c = text[pos];
+      if (c == '[' && TagSectionAt(pos)) return Break();
       if (c == '{') {
-        SkipPast('}');
+        SkipComment();
         continue;
       }
       if (c == ';') {
@@ -72,6 +104,7 @@ class TPgnScanner {
       if (c == '(') ++depth;
       if (c == ')' && --depth == 0) return;
     }
+    current.Broken = true;
   }
 
   void SkipNag() {
@@ -130,6 +163,7 @@ class TPgnScanner {
 
   std::string_view text;
   size_t pos = 0;
+  size_t nextTag = std::string_view::npos;
   TPgnGame current;
   std::vector<TPgnGame> games;
 };

@@ -15,6 +15,9 @@ struct TPgnGame {
   std::vector<std::pair<std::string, std::string>> Tags;
   std::vector<std::string> Moves;
   std::string Result;  // the game's termination marker; empty when its text had none
+  // A comment or variation of the game was never closed: the moves after it are lost, and the
+  // reading went on at the next tag section.
+  bool Broken = false;
 
   // The value of a tag; the empty text when the game has no such tag.
   std::string Tag(std::string_view name) const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -134,6 +136,40 @@ TEST_F(PgnReaderTest, EveryLineEndEndsCommentsTagsAndEscapedLines) {
     EXPECT_EQ(games[2].Tag("Event"), "Third");
     EXPECT_EQ(games[2].Moves, (std::vector<std::string>{"c4"}));
   }
+}
+
+TEST_F(PgnReaderTest, AnUnclosedVariationOrCommentLosesOnlyTheRestOfItsGame) {
+  struct Case {
+    const char* What;
+    std::string Broken;  // the first game's movetext
+  };
+  const Case cases[] = {
+      {"ten thousand open variations", "1.e4 e5 " + std::string(10000, '(') + "2.Nf3\n"},
+      {"an open variation before the tags", "1.e4 (1.d4 d5\n\n"},
+      {"an open comment", "1.e4 {a comment that never ends\n1...e5\n"},
+      {"an open comment in a variation", "1.e4 (1.d4 {no end\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = "[Event \"one\"]\n" + c.Broken + "[Event \"two\"]\n1.d4 d5 *\n[Event \"three\"]\n1.c4 *\n";
+    for (const char* end : {"\n", "\r"}) {
+      std::string lines = text;
+      if (end[0] == '\r') std::replace(lines.begin(), lines.end(), '\n', '\r');
+      const std::vector<TPgnGame> games = ReadPgnGames(lines);
+      ASSERT_EQ(games.size(), 3u) << c.What;
+      EXPECT_TRUE(games[0].Broken) << c.What;
+      EXPECT_EQ(games[0].Moves.front(), "e4") << c.What;
+      EXPECT_EQ(games[1].Tag("Event"), "two") << c.What;
+      EXPECT_EQ(games[1].Moves, (std::vector<std::string>{"d4", "d5"})) << c.What;
+      EXPECT_FALSE(games[1].Broken) << c.What;
+      EXPECT_EQ(games[2].Moves, (std::vector<std::string>{"c4"})) << c.What;
+    }
+  }
+  // At the end of the text too, and a closed comment holding a bracket at a line's start is whole.
+  EXPECT_TRUE(ReadPgnGames("1.e4 (1.d4").back().Broken);
+  const std::vector<TPgnGame> whole = ReadPgnGames("1.e4 {see\n[1] below} e5 (1...c5 {x}) *");
+  ASSERT_EQ(whole.size(), 1u);
+  EXPECT_FALSE(whole[0].Broken);
+  EXPECT_EQ(whole[0].Moves, (std::vector<std::string>{"e4", "e5"}));
 }
 
 // The same two games, hand-written (move numbers glued to moves, 0-0, e8Q-less promotions,

@@ -17,6 +17,7 @@
 #include "game/pgn.h"
 #include "position/fen.h"
 #include "position/position.h"
+#include "settings/interface_choices.h"
 #include "settings/settings_file.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/GameChooser.h"
@@ -133,6 +134,29 @@ class GameFilesTest : public QObject {
     AnswerNextModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
     QVERIFY(!Files()->OpenGameFrom(File("two.pgn")));
     QCOMPARE(Ply, 2);
+  }
+
+  void aGameWithAnOpenVariationIsMarkedAndTheGamesAfterItOffered() {
+    const QByteArray text = "[White \"Ann\"]\n[Black \"Bob\"]\n\n1.e4 " + QByteArray(10000, '(') +
+                            "\n\n[White \"Cid\"]\n[Black \"Dee\"]\n\n1.d4 *\n";
+    WriteFile("broken.pgn", text.constData());
+    const uint8_t language = Language;
+    for (const auto& [chosen, note] : {std::pair{0, QString(" (nie udało się odczytać w całości)")},
+                                       std::pair{1, QString(" (could not be read whole)")}}) {
+      Language = chosen;
+      QStringList lines;
+      AnswerNextModal([&lines](QWidget* dialog) {
+        auto* chooser = qobject_cast<TGameChooser*>(dialog);
+        QVERIFY(chooser);
+        for (int i = 0; i < chooser->GameList->count(); ++i) lines << chooser->GameList->item(i)->text();
+        chooser->GameList->setCurrentRow(1);
+        chooser->accept();
+      });
+      QVERIFY(Files()->OpenGameFrom(File("broken.pgn")));
+      QCOMPARE(lines, QStringList({"Ann \u2013 Bob, ?" + note, "Cid \u2013 Dee, *"}));
+      QCOMPARE(Ply, 1);
+    }
+    Language = language;
   }
 
   void anIllegalMoveKeepsTheMovesBeforeItAndSaysWhich() {
