@@ -99,7 +99,8 @@ void LoadPgnCommand(const std::string& args, std::ostream& out) {
   std::vector<TPgnGame> games;
   if (std::string error = ReadPgnFile(fileName, games); !error.empty()) return PrintError(out, error);
   if (number < 1 || number > static_cast<int32_t>(games.size()))
-    return PrintError(out, fileName + " holds " + std::to_string(games.size()) + " games");
+    return PrintError(out,
+                      fileName + " holds " + std::to_string(games.size()) + (games.size() == 1 ? " game" : " games"));
   if (games[number - 1].Broken)
     out << "info: game " << number << " could not be read whole: a comment or variation in it is never closed\n";
   TPgnLoad load;

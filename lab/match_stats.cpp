@@ -13,7 +13,8 @@ constexpr double Normal95 = 1.959963984540054;
 double EloOfScore(double score) {
   if (score <= 0) return -std::numeric_limits<double>::infinity();
   if (score >= 1) return std::numeric_limits<double>::infinity();
-  return -400.0 * std::log10(1.0 / score - 1.0);
+  // Written so that an even score is +0, which prints as "0.0" rather than "-0.0".
+  return 400.0 * std::log10(score / (1.0 - score));
 }
 
 double MeanScore(const TScore& s) { return (s.Wins + 0.5 * s.Draws) / s.Games(); }

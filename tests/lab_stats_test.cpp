@@ -10,6 +10,8 @@ namespace {
 
 TEST(MatchStatsTest, EloOfKnownScores) {
   EXPECT_NEAR(EstimateElo({30, 40, 30}).Elo, 0.0, 1e-9);
+  // An even score is shown as "Elo 0.0", never "-0.0".
+  EXPECT_FALSE(std::signbit(EstimateElo({1, 0, 1}).Elo));
   // A 75 % score is 400 log10(3) Elo; 64 % about 100 Elo.
   EXPECT_NEAR(EstimateElo({75, 0, 25}).Elo, 190.85, 0.01);
   EXPECT_NEAR(EstimateElo({50, 28, 22}).Elo, 100.0, 0.1);
