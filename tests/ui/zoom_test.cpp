@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QTemporaryFile>
 #include <QTest>
 #include <memory>
 
@@ -125,15 +126,20 @@ class ZoomTest : public QObject {
     QCOMPARE(Ply, 1);
   }
 
-  void fitWindowFillsALargeWindow() {
+  void fitWindowFillsAMaximisedWindow() {
     Form1->Item("ZoomFit1")->trigger();
-    Form1->resize(1920, 1050);
+    Form1->showMaximized();
+    QTRY_VERIFY(Form1->width() > 1000);
     QVERIFY(Form1->BoardGrid->width() > 353);
-    // The whole classic window fits, its proportions kept.
+    // The whole classic window fits, its proportions kept, and a step larger would not.
     const double factor = ZoomFactor();
-    QVERIFY(591 * factor <= 1920 && 593 * factor <= 1050);
-    QVERIFY(593 * (factor + 0.025) > 1050);
+    QVERIFY(591 * factor <= Form1->width() && 593 * factor <= Form1->height());
+    QVERIFY(591 * (factor + 0.025) > Form1->width() || 593 * (factor + 0.025) > Form1->height());
     QCOMPARE(Form1->BoardGrid->Look().SquareSize, int(40 * factor));
+    // Back to the normal size, back to the classic one.
+    Form1->showNormal();
+    Form1->resize(591, 593);
+    QCOMPARE(Form1->BoardGrid->geometry(), QRect(24, 48, 353, 353));
   }
 
   void zoomIsKeptBySaveCurrentAndOldFilesMeanClassic() {
@@ -169,5 +175,16 @@ class ZoomTest : public QObject {
   }
 };
 
-QTEST_MAIN(ZoomTest)
+// On a 1920 x 1080 screen, where a maximised window is larger than the classic one.
+int main(int argc, char* argv[]) {
+  QTemporaryFile screens;
+  if (!screens.open()) return 1;
+  screens.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  screens.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+  QApplication application(argc, argv);
+  ZoomTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "zoom_test.moc"
