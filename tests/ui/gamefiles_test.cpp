@@ -54,6 +54,17 @@ class GameFilesTest : public QObject {
     return image.pixelColor(Form1->BoardGrid->SquareRect(square).topLeft() + QPoint(6, 6));
   }
 
+  // The next game chooser picks the second game; `lines` gets the listing it offered.
+  static void ChooseSecondGame(QStringList& lines) {
+    AnswerNextModal([&lines](QWidget* dialog) {
+      auto* chooser = qobject_cast<TGameChooser*>(dialog);
+      QVERIFY(chooser);
+      for (int i = 0; i < chooser->GameList->count(); ++i) lines << chooser->GameList->item(i)->text();
+      chooser->GameList->setCurrentRow(1);
+      chooser->accept();
+    });
+  }
+
  private slots:
   void init() {
     folder = std::make_unique<TWorkingFolder>();
@@ -119,13 +130,7 @@ class GameFilesTest : public QObject {
         "[Event \"Club\"]\n[Date \"2026.01.02\"]\n[White \"Ann\"]\n[Black \"Bob\"]\n[Result \"1-0\"]\n\n1.e4 1-0\n\n"
         "[Event \"Cup\"]\n[White \"Cid\"]\n[Black \"Dee\"]\n[Result \"0-1\"]\n\n1.d4 Nf6 0-1\n");
     QStringList lines;
-    AnswerNextModal([&lines](QWidget* dialog) {
-      auto* chooser = qobject_cast<TGameChooser*>(dialog);
-      QVERIFY(chooser);
-      for (int i = 0; i < chooser->GameList->count(); ++i) lines << chooser->GameList->item(i)->text();
-      chooser->GameList->setCurrentRow(1);
-      chooser->accept();
-    });
+    ChooseSecondGame(lines);
     QVERIFY(Files()->OpenGameFrom(File("two.pgn")));
     QCOMPARE(lines, QStringList({"Ann \u2013 Bob, 1-0, Club, 2026.01.02", "Cid \u2013 Dee, 0-1, Cup"}));
     QCOMPARE(Ply, 2);
@@ -145,13 +150,7 @@ class GameFilesTest : public QObject {
                                        std::pair{1, QString(" (could not be read whole)")}}) {
       Language = chosen;
       QStringList lines;
-      AnswerNextModal([&lines](QWidget* dialog) {
-        auto* chooser = qobject_cast<TGameChooser*>(dialog);
-        QVERIFY(chooser);
-        for (int i = 0; i < chooser->GameList->count(); ++i) lines << chooser->GameList->item(i)->text();
-        chooser->GameList->setCurrentRow(1);
-        chooser->accept();
-      });
+      ChooseSecondGame(lines);
       QVERIFY(Files()->OpenGameFrom(File("broken.pgn")));
       QCOMPARE(lines, QStringList({"Ann \u2013 Bob, ?" + note, "Cid \u2013 Dee, *"}));
       QCOMPARE(Ply, 1);
