@@ -975,7 +975,7 @@ TEST_F(UciSessionTest, LimitStrengthAndEloChooseALevel) {
     int Deepest;
   } cases[] = {{"true", 1050, FindStrengthLevel(1000)->Depth},
                {"true", 1600, FindStrengthLevel(1600)->Depth},
-               {"false", 1000, 6},
+               {"false", 1000, 7},
                {"true", 99999, FindStrengthLevel(StrongestElo())->Depth}};
   SetFen("rnbqkbnr/ppppppp1/8/7p/7P/8/PPPPPPP1/RNBQKBNR w KQkq - 0 2");
   for (const auto& c : cases) {
@@ -983,7 +983,7 @@ TEST_F(UciSessionTest, LimitStrengthAndEloChooseALevel) {
     engine.Send("setoption name UCI_Elo value " + std::to_string(c.Elo));
     engine.Send("position startpos moves h2h4 h7h5");
     const size_t from = engine.LinesRead().size();
-    engine.Send("go depth 6");
+    engine.Send("go depth 7");
     EXPECT_TRUE(IsLegal(MoveOf(engine.WaitFor("bestmove "))));
     EXPECT_EQ(DeepestIteration(engine.LinesRead(), from, true), c.Deepest) << c.Limit << " " << c.Elo;
   }
