@@ -1,0 +1,79 @@
+// A match PGN read back to resume the match: any file reads without a fault, the games it keeps
+// are finished games with a round, and those games written again as the match writes them read
+// back to the same games.
+#include <cstdlib>
+
+#include "fuzz/fuzz_support.h"
+#include "game/pgn_reader.h"
+#include "lab/match_pgn.h"
+
+using namespace morvanth;
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+const std::string MatchFile = "match.pgn";
+
+// Tag values the match writer puts between quotes as they are: no quote, backslash or line end.
+bool PlainTagValue(const std::string& value) {
+  for (const char c : value)
+    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < ' ') return false;
+  return true;
+}
+
+bool Rewritable(const TRecordedGame& game) {
+  return PlainTagValue(game.White) && PlainTagValue(game.Black) && PlainTagValue(game.Termination);
+}
+
+std::string Rewritten(const std::vector<TRecordedGame>& games) {
+  std::string text;
+  for (const TRecordedGame& game : games) {
+    TMatchGame written;
+    written.Number = game.Number;
+    written.White = game.White;
+    written.Black = game.Black;
+    written.Verdict = {game.Outcome, "resumed", game.Termination};
+    written.TimeControl = "-";
+    written.Date = "2027.01.03";
+    text += MatchGamePgn(written);
+  }
+  return text;
+}
+
+bool SameGames(const std::vector<TRecordedGame>& a, const std::vector<TRecordedGame>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].Number != b[i].Number || a[i].White != b[i].White || a[i].Black != b[i].Black ||
+        a[i].Outcome != b[i].Outcome || a[i].Termination != b[i].Termination)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::StartOnce();
+  fuzz::WriteInputFile(MatchFile, data, size);
+  std::vector<TRecordedGame> games;
+  const std::string error = ReadMatchPgn(MatchFile, games);
+  if (!error.empty()) {
+    Check(games.empty());
+    return 0;
+  }
+  Check(games.size() <= ReadPgnGames(fuzz::Text(data, size)).size());
+  bool rewritable = true;
+  for (const TRecordedGame& game : games) {
+    Check(game.Number >= 0);
+    rewritable = rewritable && Rewritable(game);
+  }
+  if (!rewritable) return 0;
+  const std::string text = Rewritten(games);
+  fuzz::WriteInputFile(MatchFile, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  std::vector<TRecordedGame> again;
+  Check(ReadMatchPgn(MatchFile, again).empty());
+  Check(SameGames(games, again));
+  return 0;
+}
