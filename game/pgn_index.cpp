@@ -135,8 +135,9 @@ std::vector<TPgnSummary> SummariesOf(const std::vector<TPgnGame>& games) {
 
 std::string IndexPgnFile(const std::string& fileName, std::vector<TPgnIndexEntry>& index) {
   index.clear();
-  std::string error = ScanPgnFile(
-      fileName, [&](TPgnGame&& game, const TPgnExtent& extent) { index.push_back({extent, SummaryOf(game)}); });
+  std::string error = ScanPgnFile(fileName, [&](TPgnGame&& game, const TPgnExtent& extent) {
+    index.push_back({extent, SummaryOf(game)});
+  });
   if (!error.empty()) index.clear();
   else if (index.empty()) error = "no game in " + fileName;
   return error;

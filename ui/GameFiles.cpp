@@ -167,9 +167,8 @@ bool TGameFiles::OpenGameFrom(const QString& fileName) {
   std::vector<TPgnSummary> summaries;
   summaries.reserve(index.size());
   for (const TPgnIndexEntry& entry : index) summaries.push_back(entry.Summary);
-  return LoadGames(summaries, [&](size_t chosen, TPgnGame& game) {
-    return ReadIndexedGame(localName, index[chosen].Extent, game);
-  });
+  return LoadGames(
+      summaries, [&](size_t chosen, TPgnGame& game) { return ReadIndexedGame(localName, index[chosen].Extent, game); });
 }
 
 bool TGameFiles::SetPositionText(const QString& text) {
