@@ -208,19 +208,70 @@ QLabel* TextLabel(QWidget* owner, const char* name, const char* text, QPoint pla
   return label;
 }
 
-// A label ends inside its frame: a text too long for one line there wraps.
-void FitInFrame(QLabel* label) {
+// The caption next below `label` in its column, if any.
+const QLabel* CaptionBelow(const QLabel* label) {
+  const QLabel* below = nullptr;
+  for (const QLabel* other : label->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (other == label || other->x() != label->x() || other->y() <= label->y()) continue;
+    if (!below || other->y() < below->y()) below = other;
+  }
+  return below;
+}
+
+void SetTypePixels(QLabel* label, int pixels) {
+  QFont font = label->font();
+  font.setPixelSize(pixels);
+  label->setFont(font);
+}
+
+void WrapInto(QLabel* label, int room) {
+  label->setWordWrap(true);
+  label->setFixedWidth(room);
+  label->adjustSize();
+}
+
+void Unwrap(QLabel* label) {
   label->setWordWrap(false);
   label->setMinimumWidth(0);
   label->setMaximumWidth(QWIDGETSIZE_MAX);
   label->adjustSize();
+}
+
+// The window's type for a caption that was made smaller to stay on one line.
+void RestoreType(QLabel* label) {
+  if (!label->property("fitShrunk").toBool()) return;
+  SetTypePixels(label, label->parentWidget()->font().pixelSize());
+  label->setProperty("fitShrunk", false);
+}
+
+// A wrapped caption that would run into the one below it takes the largest smaller type, down to
+// a tenth less, at which it stays on one line; a text that fits no such size stays wrapped.
+void ShrinkToOneLine(QLabel* label, int room) {
+  const int natural = label->font().pixelSize();
+  Unwrap(label);
+  for (int pixels = natural - 1; pixels > 0 && pixels * 10 >= natural * 9; --pixels) {
+    SetTypePixels(label, pixels);
+    label->adjustSize();
+    if (label->width() <= room) {
+      label->setProperty("fitShrunk", true);
+      return;
+    }
+  }
+  SetTypePixels(label, natural);
+  WrapInto(label, room);
+}
+
+// A label ends inside its frame: a text too long for one line there wraps.
+void FitInFrame(QLabel* label) {
+  RestoreType(label);
+  Unwrap(label);
   for (const QRect& classicFrame : Frames) {
     const QRect frame = Zoomed(classicFrame);
     int room = frame.right() - Zoomed(FrameMargin) - label->x();
     if (!frame.contains(label->pos()) || label->width() <= room) continue;
-    label->setWordWrap(true);
-    label->setFixedWidth(room);
-    label->adjustSize();
+    WrapInto(label, room);
+    const QLabel* below = CaptionBelow(label);
+    if (below && label->geometry().bottom() >= below->y()) ShrinkToOneLine(label, room);
   }
 }
 
@@ -356,6 +407,9 @@ void TEvalForm::SetCaptions(bool polish) {
     component->setProperty("text", text);
     if (auto* label = qobject_cast<QLabel*>(component)) FitInFrame(label);
   }
+  // A title alike in both languages is sized here too: its type grows with the zoom a little
+  // faster than its scaled place.
+  for (const TTitle& title : Titles) findChild<QLabel*>(title.Name)->adjustSize();
 }
 
 void TEvalForm::SetPolishCaptions() { SetCaptions(true); }

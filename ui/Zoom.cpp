@@ -19,6 +19,7 @@
 #include "ui/PromUnit.h"
 #include "ui/SearchEd.h"
 #include "ui/WindowItems.h"
+#include "ui/ZoomStyle.h"
 #include "ui/main.h"
 #include "ui/names.h"
 
@@ -183,6 +184,7 @@ TZoom::TZoom(TForm1* form, QMenu* viewMenu) : QObject(form), form(form) {
     connect(item, &QAction::triggered, this, [this, percent] { Choose(percent); });
   }
   form->installEventFilter(this);
+  InstallZoomStyle();
   ShowTick();
 }
 
@@ -231,6 +233,7 @@ void TZoom::ScaleTo(double newFactor) {
   // their weight was set; they are scaled before the application's font, which the others follow.
   ScaleWindow(form, factor, false);
   for (QWidget* window : Windows()) ScaleWindow(window, factor, true);
+  RepolishForZoom();
   QApplication::setFont(StandardFont(factor));
   // Qt tells the widgets of a running event loop only; before it runs they are told here.
   QEvent fontChange(QEvent::ApplicationFontChange);

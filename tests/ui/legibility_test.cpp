@@ -223,11 +223,16 @@ class LegibilityTest : public QObject {
 
   void everyCaptionFitsInBothLanguages_data() {
     QTest::addColumn<QString>("languageItem");
-    QTest::newRow("Polish") << "Polish1";
-    QTest::newRow("English") << "English1";
+    QTest::addColumn<QString>("zoomItem");
+    for (const char* zoom : {"Zoom100", "Zoom150", "Zoom200"}) {
+      QTest::addRow("Polish %s", zoom) << "Polish1" << zoom;
+      QTest::addRow("English %s", zoom) << "English1" << zoom;
+    }
   }
   void everyCaptionFitsInBothLanguages() {
     QFETCH(QString, languageItem);
+    QFETCH(QString, zoomItem);
+    Form1->Item(zoomItem)->trigger();
     Form1->Item(languageItem)->trigger();
     Form1->EvalButtClick();  // the debug window fills its panes when shown
     QStringList faults;

@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryFile>
 #include <QTest>
 #include <memory>
@@ -45,6 +50,20 @@ struct TLabelPlace {
 };
 const TLabelPlace LabelPlaces[] = {{"WPName", 56, 13}, {"BPName", 56, 13},     {"WTime", 88, 16},
                                    {"BTime", 88, 16},  {"WMoveTime", 112, 16}, {"BmoveTime", 112, 16}};
+
+// Sizes the style decides: at 200 % each is twice the underlying style's.
+const QStyle::PixelMetric DoubledMetrics[] = {
+    QStyle::PM_IndicatorWidth,           QStyle::PM_IndicatorHeight, QStyle::PM_ExclusiveIndicatorWidth,
+    QStyle::PM_ExclusiveIndicatorHeight, QStyle::PM_ScrollBarExtent, QStyle::PM_ScrollBarSliderMin,
+};
+// At 100 % these and the ones left alone equal the underlying style's.
+const QStyle::PixelMetric ClassicMetrics[] = {
+    QStyle::PM_IndicatorWidth,          QStyle::PM_ExclusiveIndicatorHeight,
+    QStyle::PM_ScrollBarExtent,         QStyle::PM_LayoutLeftMargin,
+    QStyle::PM_LayoutHorizontalSpacing, QStyle::PM_SmallIconSize,
+    QStyle::PM_DefaultFrameWidth,       QStyle::PM_ButtonMargin,
+    QStyle::PM_ToolBarIconSize,
+};
 
 QWidget* Component(const char* name) { return Form1->centralWidget()->findChild<QWidget*>(name); }
 QRect Times(const QRect& rect, int factor) {
@@ -115,6 +134,26 @@ class ZoomTest : public QObject {
     QCOMPARE(Form1->size(), QSize(591, 593));
     ComponentsAt(1);
     QCOMPARE(SearchEditor->size(), QSize(188, 311));
+  }
+
+  void styleSizesFollowTheZoom() {
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(style);
+    const std::unique_ptr<QStyle> underlying(QStyleFactory::create(style->baseStyle()->name()));
+    QVERIFY(underlying);
+    for (QStyle::PixelMetric metric : ClassicMetrics)
+      QCOMPARE(style->pixelMetric(metric), underlying->pixelMetric(metric));
+    Form1->Item("Zoom200")->trigger();
+    for (QStyle::PixelMetric metric : DoubledMetrics)
+      QCOMPARE(style->pixelMetric(metric), 2 * underlying->pixelMetric(metric));
+    QCOMPARE(style->pixelMetric(QStyle::PM_DefaultFrameWidth), underlying->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    // The game list's scroll bar in the window takes the new width too.
+    const int extent = underlying->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QCOMPARE(Form1->GameMemo->verticalScrollBar()->sizeHint().width(), 2 * extent);
+    Form1->Item("Zoom100")->trigger();
+    for (QStyle::PixelMetric metric : ClassicMetrics)
+      QCOMPARE(style->pixelMetric(metric), underlying->pixelMetric(metric));
+    QCOMPARE(Form1->GameMemo->verticalScrollBar()->sizeHint().width(), extent);
   }
 
   void pressesFollowTheScale() {
