@@ -12,6 +12,7 @@
 #include "game/commands.h"
 #include "game/gameflow.h"
 #include "game/pgn.h"
+#include "game/pgn_index.h"
 #include "game/pgn_load.h"
 #include "platform/panes.h"
 #include "platform/random.h"
@@ -96,15 +97,18 @@ void LoadPgnCommand(const std::string& args, std::ostream& out) {
   if (const size_t blank = args.rfind(' '); blank != std::string::npos && TextToInt(args.substr(blank + 1), number))
     fileName = args.substr(0, blank);
   if (fileName.empty()) return PrintError(out, "usage: loadpgn FILE [N]");
-  std::vector<TPgnGame> games;
-  if (std::string error = ReadPgnFile(fileName, games); !error.empty()) return PrintError(out, error);
-  if (number < 1 || number > static_cast<int32_t>(games.size()))
+  std::vector<TPgnIndexEntry> index;
+  if (std::string error = IndexPgnFile(fileName, index); !error.empty()) return PrintError(out, error);
+  if (number < 1 || number > static_cast<int32_t>(index.size()))
     return PrintError(out,
-                      fileName + " holds " + std::to_string(games.size()) + (games.size() == 1 ? " game" : " games"));
-  if (games[number - 1].Broken)
+                      fileName + " holds " + std::to_string(index.size()) + (index.size() == 1 ? " game" : " games"));
+  TPgnGame game;
+  if (std::string error = ReadIndexedGame(fileName, index[number - 1].Extent, game); !error.empty())
+    return PrintError(out, error);
+  if (game.Broken)
     out << "info: game " << number << " could not be read whole: a comment or variation in it is never closed\n";
   TPgnLoad load;
-  WithReport(out, [&] { load = LoadPgnGame(games[number - 1]); });
+  WithReport(out, [&] { load = LoadPgnGame(game); });
   if (!load.SetupError.empty()) PrintError(out, "game not read: " + load.SetupError);
   else if (!load.Complete) PrintError(out, PgnStopText(load.Stop));
 }

@@ -136,12 +136,13 @@ std::string PgnMoveFault(const TPgnStop& stop) {
 
 std::string PgnStopText(const TPgnStop& stop) { return PgnMoveFault(stop) + "; " + Messages.MovesBeforeRead; }
 
-std::string PgnGameTitle(const TPgnGame& game) {
-  std::string title = NameOr(game.Tag("White")) + " \u2013 " + NameOr(game.Tag("Black")) + ", " +
-                      NameOr(game.Result.empty() ? game.Tag("Result") : game.Result);
-  for (const char* tag : {"Event", "Date"})
-    if (const std::string value = game.Tag(tag); !value.empty()) title += ", " + value;
+std::string PgnGameTitle(const TPgnSummary& game) {
+  std::string title = NameOr(game.White) + " \u2013 " + NameOr(game.Black) + ", " + NameOr(game.Result);
+  for (const std::string* value : {&game.Event, &game.Date})
+    if (!value->empty()) title += ", " + *value;
   return title;
 }
+
+std::string PgnGameTitle(const TPgnGame& game) { return PgnGameTitle(SummaryOf(game)); }
 
 }  // namespace morvanth

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/pgn_index.h"
 #include "game/pgn_reader.h"
 #include "game/san_move.h"
 
@@ -43,6 +44,7 @@ std::string PgnMoveFault(const TPgnStop& stop);
 std::string PgnStopText(const TPgnStop& stop);
 
 // "White – Black, result, event, date" of a game for a chooser; "?" for a missing name.
+std::string PgnGameTitle(const TPgnSummary& game);
 std::string PgnGameTitle(const TPgnGame& game);
 
 }  // namespace morvanth

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/regular_file.h"
 #include "platform/text_lines.h"
 
 namespace morvanth {
@@ -52,12 +51,7 @@ class TPgnScanner {
 
   // Whether a tag section starts at `at`: a "[" at a line's start, a name, blanks and a quote.
   bool TagSectionAt(size_t at) const {
-    if (text[at] != '[' || (at > 0 && !IsLineEnd(text[at - 1]))) return false;
-    size_t p = at + 1;
-    while (p < text.size() && (std::isalnum(static_cast<unsigned char>(text[p])) || text[p] == '_')) ++p;
-    if (p == at + 1) return false;
-    while (p < text.size() && (text[p] == ' ' || text[p] == '\t')) ++p;
-    return p < text.size() && text[p] == '"';
+    return (at == 0 || IsLineEnd(text[at - 1])) && IsTagSectionLine(text.substr(at));
   }
 
   // Where the next tag section at or after pos starts, or text.size(); remembered, so that a
@@ -178,11 +172,13 @@ std::string TPgnGame::Tag(std::string_view name) const {
 
 std::vector<TPgnGame> ReadPgnGames(std::string_view text) { return TPgnScanner(text).Games(); }
 
-std::string ReadPgnFile(const std::string& fileName, std::vector<TPgnGame>& games) {
-  std::string text;
-  if (std::string error = ReadRegularFile(fileName, MaxPgnFileBytes, text); !error.empty()) return error;
-  games = ReadPgnGames(text);
-  return games.empty() ? "no game in " + fileName : "";
+bool IsTagSectionLine(std::string_view line) {
+  if (line.empty() || line[0] != '[') return false;
+  size_t p = 1;
+  while (p < line.size() && (std::isalnum(static_cast<unsigned char>(line[p])) || line[p] == '_')) ++p;
+  if (p == 1) return false;
+  while (p < line.size() && (line[p] == ' ' || line[p] == '\t')) ++p;
+  return p < line.size() && line[p] == '"';
 }
 
 }  // namespace morvanth

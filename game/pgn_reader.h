@@ -28,11 +28,11 @@ struct TPgnGame {
 // holds neither tags nor moves gives no game.
 std::vector<TPgnGame> ReadPgnGames(std::string_view text);
 
-// The largest PGN file that is read (a large database is split before it is opened here).
-constexpr uintmax_t MaxPgnFileBytes = 64u << 20;
+// Whether `line`, standing at a line's start, opens a tag section: "[", a name, blanks and a quote.
+bool IsTagSectionLine(std::string_view line);
 
-// The games of a PGN file. Returns the empty text, or why no game could be read: the file cannot
-// be opened, is too large or holds no game.
+// The games of a PGN file (read with IndexPgnFile's pass, so a file of any size). Returns the
+// empty text, or why no game could be read: the file cannot be opened or read, or holds no game.
 [[nodiscard]] std::string ReadPgnFile(const std::string& fileName, std::vector<TPgnGame>& games);
 
 }  // namespace morvanth

@@ -20,12 +20,12 @@ QString BrokenGameNote() {
 
 }  // namespace
 
-TGameChooser::TGameChooser(QWidget* parent, const std::vector<TPgnGame>& games) : QDialog(parent) {
+TGameChooser::TGameChooser(QWidget* parent, const std::vector<TPgnSummary>& games) : QDialog(parent) {
   setObjectName("GameChooser");
   setWindowTitle(QString::fromStdString(Messages.ChooseGameTitle));
   GameList = new QListWidget(this);
   GameList->setObjectName("GameList");
-  for (const TPgnGame& game : games)
+  for (const TPgnSummary& game : games)
     GameList->addItem(QString::fromStdString(PgnGameTitle(game)) + (game.Broken ? BrokenGameNote() : QString()));
   GameList->setCurrentRow(0);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -39,7 +39,7 @@ TGameChooser::TGameChooser(QWidget* parent, const std::vector<TPgnGame>& games) 
   resize(420, 300);
 }
 
-int TGameChooser::ChooseGame(QWidget* parent, const std::vector<TPgnGame>& games) {
+int TGameChooser::ChooseGame(QWidget* parent, const std::vector<TPgnSummary>& games) {
   TGameChooser chooser(parent, games);
   return chooser.exec() == QDialog::Accepted ? chooser.GameList->currentRow() : -1;
 }

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "game/pgn_reader.h"
+#include "game/pgn_index.h"
 
 class QListWidget;
 
@@ -15,10 +15,10 @@ class TGameChooser : public QDialog {
   Q_OBJECT
 
  public:
-  TGameChooser(QWidget* parent, const std::vector<TPgnGame>& games);
+  TGameChooser(QWidget* parent, const std::vector<TPgnSummary>& games);
 
   // The index of the chosen game, or -1 when the user cancelled.
-  static int ChooseGame(QWidget* parent, const std::vector<TPgnGame>& games);
+  static int ChooseGame(QWidget* parent, const std::vector<TPgnSummary>& games);
 
   QListWidget* GameList;
 };

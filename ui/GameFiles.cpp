@@ -161,10 +161,14 @@ bool TGameFiles::OpenGameFrom(const QString& fileName) {
     const QString firstLine = QString::fromUtf8(file.readLine(FenLineLimit));
     if (LooksLikeFen(fileName, firstLine)) return SetPositionText(firstLine);
   }
-  std::vector<TPgnGame> games;
-  if (std::string error = ReadPgnFile(Local(fileName), games); !error.empty())
-    return Fail(Messages.GameNotOpened, error);
-  return LoadGames(games);
+  const std::string localName = Local(fileName);
+  std::vector<TPgnIndexEntry> index;
+  if (std::string error = IndexPgnFile(localName, index); !error.empty()) return Fail(Messages.GameNotOpened, error);
+  std::vector<TPgnSummary> summaries;
+  summaries.reserve(index.size());
+  for (const TPgnIndexEntry& entry : index) summaries.push_back(entry.Summary);
+  return LoadGames(
+      summaries, [&](size_t chosen, TPgnGame& game) { return ReadIndexedGame(localName, index[chosen].Extent, game); });
 }
 
 bool TGameFiles::SetPositionText(const QString& text) {
@@ -181,13 +185,19 @@ std::string TGameFiles::StartFromPosition(const QString& fen) {
 bool TGameFiles::OpenGameText(const QString& text) {
   const std::vector<TPgnGame> games = ReadPgnGames(Local(text));
   if (games.empty()) return Fail(Messages.GameNotOpened, Messages.NoGameInText);
-  return LoadGames(games);
+  return LoadGames(SummariesOf(games), [&](size_t chosen, TPgnGame& game) {
+    game = games[chosen];
+    return std::string();
+  });
 }
 
-bool TGameFiles::LoadGames(const std::vector<TPgnGame>& games) {
+bool TGameFiles::LoadGames(const std::vector<TPgnSummary>& games,
+                           const std::function<std::string(size_t, TPgnGame&)>& readGame) {
   const int chosen = games.size() == 1 ? 0 : TGameChooser::ChooseGame(form, games);
   if (chosen < 0) return false;
-  const TPgnLoad load = LoadPgnGame(games[chosen]);
+  TPgnGame game;
+  if (std::string error = readGame(chosen, game); !error.empty()) return Fail(Messages.GameNotOpened, error);
+  const TPgnLoad load = LoadPgnGame(game);
   if (!load.SetupError.empty()) return Fail(Messages.GameNotOpened, load.SetupError);
   GameChanged();
   if (!load.Complete) form->ShowMessage(PgnStopText(load.Stop));

@@ -3,10 +3,11 @@
 #include <QFileDialog>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "game/pgn_reader.h"
+#include "game/pgn_index.h"
 
 class QMenu;
 
@@ -47,7 +48,9 @@ class TGameFiles : public QObject {
   void ShowGameTitle();
 
  private:
-  bool LoadGames(const std::vector<TPgnGame>& games);
+  // Lets the user choose one of the games when there are several, then reads it with
+  // `readGame` (the empty text, or why it could not be read) and makes it the game in play.
+  bool LoadGames(const std::vector<TPgnSummary>& games, const std::function<std::string(size_t, TPgnGame&)>& readGame);
   bool Fail(const std::string& head, const std::string& reason);
   void GameChanged();
   // The folder for the file dialogs: the last one used, else the user's documents folder, else

@@ -150,7 +150,7 @@ void SaveGameFileWindows(const QString& language) {
       "[Result \"1/2-1/2\"]\n1.e4 c5 1/2-1/2\n"
       "[Event \"Rapid\"]\n[White \"Morvanth 1.03\"]\n[Black \"Player\"]\n[Result \"1-0\"]\n1.d4 1-0\n"
       "[White \"Ann\"]\n[Black \"Bob\"]\n1.c4 *\n");
-  TGameChooser chooser(Form1, games);
+  TGameChooser chooser(Form1, SummariesOf(games));
   chooser.show();
   Save(&chooser, "GameChooser-" + language);
   TPgnStop stop{"Ke3", 3, false, TSanFault::Illegal};
