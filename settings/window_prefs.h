@@ -11,7 +11,7 @@ namespace morvanth {
 // differs from its default, so that a file written at the defaults keeps its old lines and a file
 // without these keys means the defaults.
 struct TWindowPrefs {
-  int32_t Zoom = 100;  // percent of the classic size, or FitZoom
+  int32_t Zoom = 100;  // percent of the base size, or FitZoom
   bool MoveMarks = true;
   bool Sounds = true;
   // The engine's lines in the analysis pane in short algebraic notation, scores from White's side.

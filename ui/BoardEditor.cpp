@@ -25,7 +25,7 @@ namespace morvanth {
 namespace {
 
 constexpr char FileLetters[] = "abcdefgh";
-constexpr int ClassicBoardSize = 353;
+constexpr int BaseBoardSize = 353;
 constexpr int PaletteIconPixels = 30;
 constexpr QChar Empty = ' ';
 // The palette: White's pieces, Black's pieces, and the empty square.
@@ -80,7 +80,7 @@ TBoardEditor::TBoardEditor(TForm1* form) : QDialog(form), form(form) {
   Board->setObjectName("EditorBoard");
   Board->IsBusy = [] { return true; };  // presses edit the board here, they make no moves
   Board->SetLook(ZoomedLook(CurrentBoardLook(), ZoomFactor()));
-  Board->setFixedSize(Zoomed(QSize(ClassicBoardSize, ClassicBoardSize)));
+  Board->setFixedSize(Zoomed(QSize(BaseBoardSize, BaseBoardSize)));
   Board->installEventFilter(this);
 
   auto* side = new QVBoxLayout;

@@ -265,8 +265,8 @@ void ShrinkToOneLine(QLabel* label, int room) {
 void FitInFrame(QLabel* label) {
   RestoreType(label);
   Unwrap(label);
-  for (const QRect& classicFrame : Frames) {
-    const QRect frame = Zoomed(classicFrame);
+  for (const QRect& baseFrame : Frames) {
+    const QRect frame = Zoomed(baseFrame);
     int room = frame.right() - Zoomed(FrameMargin) - label->x();
     if (!frame.contains(label->pos()) || label->width() <= room) continue;
     WrapInto(label, room);

@@ -28,7 +28,7 @@ namespace morvanth {
 namespace {
 
 constexpr int StandardPixels = 11;
-// "Fit window" scales in steps of 1/40, so that a classic 40-pixel square stays whole pixels.
+// "Fit window" scales in steps of 1/40, so that a 40-pixel square stays whole pixels.
 constexpr double FitSteps = 40.0;
 constexpr double MinFit = 0.5;
 
@@ -212,8 +212,8 @@ void TZoom::Apply() {
 }
 
 double TZoom::FitFactor() const {
-  const int classicHeight = form->AnMemo->isHidden() ? TForm1::HeightWithoutAnalysis : TForm1::FormHeight;
-  const double fit = std::min(double(form->width()) / TForm1::FormWidth, double(form->height()) / classicHeight);
+  const int baseHeight = form->AnMemo->isHidden() ? TForm1::HeightWithoutAnalysis : TForm1::FormHeight;
+  const double fit = std::min(double(form->width()) / TForm1::FormWidth, double(form->height()) / baseHeight);
   return std::max(MinFit, std::floor(fit * FitSteps) / FitSteps);
 }
 

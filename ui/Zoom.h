@@ -29,11 +29,11 @@ QRect Zoomed(const QRect& rect);
 // Scales a window and the widgets in it from the factor it was last scaled to: the places and
 // sizes of widgets placed by hand (a layout places its own), explicit font sizes and icon sizes.
 // A value the program changed since the last scaling is taken as meant at that factor, so that
-// scaling back gives the classic values exactly. The window's own size is left alone unless
+// scaling back gives the base values exactly. The window's own size is left alone unless
 // `includeWindow`.
 void ScaleWindow(QWidget* window, double factor, bool includeWindow);
 
-// The "Zoom" submenu and the window's zoom: a percent resizes the main window to its classic size
+// The "Zoom" submenu and the window's zoom: a percent resizes the main window to its base size
 // times the percent; "Fit window" instead scales the contents to the largest size that fits the
 // window's size, keeping their proportions, whenever the window is resized. The auxiliary windows
 // follow the main window's factor.

@@ -68,7 +68,7 @@ class TForm1 : public QMainWindow, public TPlatform {
   // The window's own items at the ends of the "Game" and "Viev" menus.
   TWindowItems* WindowItems = nullptr;
 
-  // The classic size of the window, and its height while the analysis is hidden.
+  // The base size of the window (100 %), and its height while the analysis is hidden.
   static constexpr int FormWidth = 591;
   static constexpr int FormHeight = 593;
   static constexpr int HeightWithoutAnalysis = 493;

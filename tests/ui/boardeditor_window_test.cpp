@@ -139,7 +139,7 @@ class BoardEditorWindowTest : public QObject {
   }
 
   void captionsInBothLanguages() {
-    // After the classic items and the game files at the end of "Game".
+    // After the standard items and the game files at the end of "Game".
     const QList<QAction*> game = Form1->Item("Game1")->menu()->actions();
     QVERIFY(game.indexOf(Form1->Item("Setupposition1")) > game.indexOf(Form1->Item("PasteGame1")));
     QCOMPARE(Form1->Item("Setupposition1")->text(), QString("Ustaw pozycję"));

@@ -118,11 +118,11 @@ class PlayTest : public QObject {
     QCOMPARE(Form1->Item("FullStrength1")->text(), QString("Pełna siła"));
   }
 
-  void gameMenuHoldsThePlayItemsAfterTheClassicOnes() {
+  void gameMenuHoldsThePlayItemsAfterTheStandardOnes() {
     QStringList names;
     for (QAction* item : Form1->Item("Game1")->menu()->actions())
       if (!item->isSeparator()) names << item->objectName();
-    // After the classic items, one after the other.
+    // After the standard items, one after the other.
     const int hint = names.indexOf("Hint1");
     QVERIFY(hint > names.indexOf("Quit1"));
     QCOMPARE(names.mid(hint, 4), QStringList({"Hint1", "MoveNow1", "Resign1", "OfferDraw1"}));

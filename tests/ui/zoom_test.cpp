@@ -1,4 +1,4 @@
-// The main window at its classic size and zoomed: the component places, the scaled layout, the
+// The main window at its base size and zoomed: the component places, the scaled layout, the
 // fit to a large window and the zoom kept by the settings file.
 #include "ui/Zoom.h"
 
@@ -30,7 +30,7 @@ using namespace morvanth;
 
 namespace {
 
-// The component table of the classic window: places in the client area.
+// The component table of the window at 100 %: places in the client area.
 struct TComponentPlace {
   const char* Name;
   QRect Place;
@@ -42,7 +42,7 @@ const TComponentPlace ComponentPlaces[] = {
 };
 // The components that stand side by side; none may overlap another.
 const char* const Blocks[] = {"ToolBar1", "BoardGrid", "Bevel1", "GameMemo", "AnMemo", "InfoMemo"};
-// The names and clocks: their classic top and type size in pixels.
+// The names and clocks: their top at 100 % and type size in pixels.
 struct TLabelPlace {
   const char* Name;
   int Top;
@@ -57,7 +57,7 @@ const QStyle::PixelMetric DoubledMetrics[] = {
     QStyle::PM_ExclusiveIndicatorHeight, QStyle::PM_ScrollBarExtent, QStyle::PM_ScrollBarSliderMin,
 };
 // At 100 % these and the ones left alone equal the underlying style's.
-const QStyle::PixelMetric ClassicMetrics[] = {
+const QStyle::PixelMetric BaseMetrics[] = {
     QStyle::PM_IndicatorWidth,          QStyle::PM_ExclusiveIndicatorHeight,
     QStyle::PM_ScrollBarExtent,         QStyle::PM_LayoutLeftMargin,
     QStyle::PM_LayoutHorizontalSpacing, QStyle::PM_SmallIconSize,
@@ -99,7 +99,7 @@ class ZoomTest : public QObject {
   void init() { windows = std::make_unique<TWindowsInFolder>(); }
   void cleanup() { windows.reset(); }
 
-  void classicSizeIsTheComponentTable() {
+  void baseSizeIsTheComponentTable() {
     QCOMPARE(Form1->size(), QSize(591, 593));
     ComponentsAt(1);
     QVERIFY(Form1->Item("Zoom100")->isChecked());
@@ -129,7 +129,7 @@ class ZoomTest : public QObject {
       }
     }
     QCOMPARE(PromForm->size(), QSize(153, 76) * 2);
-    // Back to 100 %: the classic places exactly.
+    // Back to 100 %: the base places exactly.
     Form1->Item("Zoom100")->trigger();
     QCOMPARE(Form1->size(), QSize(591, 593));
     ComponentsAt(1);
@@ -141,7 +141,7 @@ class ZoomTest : public QObject {
     QVERIFY(style);
     const std::unique_ptr<QStyle> underlying(QStyleFactory::create(style->baseStyle()->name()));
     QVERIFY(underlying);
-    for (QStyle::PixelMetric metric : ClassicMetrics)
+    for (QStyle::PixelMetric metric : BaseMetrics)
       QCOMPARE(style->pixelMetric(metric), underlying->pixelMetric(metric));
     Form1->Item("Zoom200")->trigger();
     for (QStyle::PixelMetric metric : DoubledMetrics)
@@ -151,7 +151,7 @@ class ZoomTest : public QObject {
     const int extent = underlying->pixelMetric(QStyle::PM_ScrollBarExtent);
     QCOMPARE(Form1->GameMemo->verticalScrollBar()->sizeHint().width(), 2 * extent);
     Form1->Item("Zoom100")->trigger();
-    for (QStyle::PixelMetric metric : ClassicMetrics)
+    for (QStyle::PixelMetric metric : BaseMetrics)
       QCOMPARE(style->pixelMetric(metric), underlying->pixelMetric(metric));
     QCOMPARE(Form1->GameMemo->verticalScrollBar()->sizeHint().width(), extent);
   }
@@ -170,18 +170,18 @@ class ZoomTest : public QObject {
     Form1->showMaximized();
     QTRY_VERIFY(Form1->width() > 1000);
     QVERIFY(Form1->BoardGrid->width() > 353);
-    // The whole classic window fits, its proportions kept, and a step larger would not.
+    // The whole window at 100 % fits, its proportions kept, and a step larger would not.
     const double factor = ZoomFactor();
     QVERIFY(591 * factor <= Form1->width() && 593 * factor <= Form1->height());
     QVERIFY(591 * (factor + 0.025) > Form1->width() || 593 * (factor + 0.025) > Form1->height());
     QCOMPARE(Form1->BoardGrid->Look().SquareSize, int(40 * factor));
-    // Back to the normal size, back to the classic one.
+    // Back to the normal size, back to the base one.
     Form1->showNormal();
     Form1->resize(591, 593);
     QCOMPARE(Form1->BoardGrid->geometry(), QRect(24, 48, 353, 353));
   }
 
-  void zoomIsKeptBySaveCurrentAndOldFilesMeanClassic() {
+  void zoomIsKeptBySaveCurrentAndOldFilesMeanFullSize() {
     Form1->Item("Zoom175")->trigger();
     Form1->Item("Savecurrent1")->trigger();
     QFile file(SettingsFileName);
@@ -193,7 +193,7 @@ class ZoomTest : public QObject {
     CreateWindows();
     QVERIFY(Form1->Item("Zoom175")->isChecked());
     QCOMPARE(Form1->BoardGrid->width(), 618);
-    // A file without the key: the classic size.
+    // A file without the key: the base size.
     DestroyWindows();
     QVERIFY(QFile::remove(SettingsFileName));
     WindowPrefs = TWindowPrefs();
@@ -208,13 +208,13 @@ class ZoomTest : public QObject {
     Form1->Item("Polish1")->trigger();
     QCOMPARE(Form1->Item("Zoom1")->text(), QString("Powiększenie"));
     QCOMPARE(Form1->Item("ZoomFit1")->text(), QString("Dopasuj do okna"));
-    // The submenu follows the classic entries of "Viev".
+    // The submenu follows the standard entries of "Viev".
     const QList<QAction*> view = Form1->Item("Viev1")->menu()->actions();
     QVERIFY(view.indexOf(Form1->Item("Zoom1")) > view.indexOf(Form1->Item("Lauouts1")));
   }
 };
 
-// On a 1920 x 1080 screen, where a maximised window is larger than the classic one.
+// On a 1920 x 1080 screen, where a maximised window is larger than the base one.
 int main(int argc, char* argv[]) {
   QTemporaryFile screens;
   if (!screens.open()) return 1;
