@@ -117,6 +117,8 @@ class TProtocolSession {
   void Run(const std::function<void(const std::string& line)>& handle, const std::function<void()>& idle);
   // A command that must wait until the search has ended.
   void Defer(const std::string& line) { pending_.push_back(line); }
+  // Whether commands wait, read while a search ran: a search started now would not see them.
+  bool HasDeferred() const { return !pending_.empty(); }
 
   TInputLines& Input;
   std::ostream& Out;

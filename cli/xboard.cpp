@@ -315,6 +315,9 @@ class TXboardSession {
   // Plays the expected reply and searches the position after it, untimed, until the opponent
   // moves. True when the opponent played that reply and the engine's answer has been sent.
   bool Ponder() {
+    // Commands that came while the engine thought (a "?", a "result", the opponent's move) come
+    // first: an untimed ponder reads only new input and would wait for them without end.
+    if (session_.HasDeferred()) return false;
     const std::string reply = session_.Host.ExpectedReply(lastMove_);
     if (reply.empty() || !PlayProtocolMove(reply)) return false;
     ponderReply_ = reply;

@@ -778,6 +778,17 @@ TEST_F(XboardSessionTest, ForceDuringTheSearchDropsTheMove) {
   for (const std::string& line : engine.LinesRead()) EXPECT_NE(line.rfind("Illegal", 0), 0u) << line;
 }
 
+// Commands sent while the engine thinks wait for its move; with pondering on, those still waiting
+// after the next move are answered rather than lost behind an untimed ponder.
+TEST_F(XboardSessionTest, CommandsSentDuringASearchAreAnsweredBeforeAPonder) {
+  LeaveTheBooks();
+  for (const char* line : {"hard", "post", "st 120", "go"}) engine.Send(line);
+  ASSERT_NE(engine.WaitFor("5 "), "");
+  for (const char* line : {"result 1-0 {White resigns}", "st 1", "go", "ping 7"}) engine.Send(line);
+  EXPECT_NE(engine.WaitFor("move ", 30), "");
+  EXPECT_EQ(engine.WaitFor("pong", 10), "pong 7");
+}
+
 // The engine's move at a fixed depth, so that it is the same in every run, with pondering on; the
 // expected reply comes from its last thinking line.
 class XboardPonderTest : public XboardSessionTest {
