@@ -14,8 +14,6 @@
 #include "game/pgn_load.h"
 #include "position/consistency.h"
 #include "position/fen.h"
-#include "position/makemove.h"
-#include "position/movegen.h"
 #include "position/position.h"
 
 using namespace morvanth;
@@ -65,16 +63,6 @@ std::string EditorFen(const uint8_t* data, size_t size) {
          " 0 1";
 }
 
-void PlayEveryMove() {
-  GenerateMoves();
-  const TMoveList moves = MoveList;
-  for (int i = 1; i <= moves.Count; ++i) {
-    MakeMove(moves.Moves[i]);
-    Check(PositionInconsistency() == nullptr);
-    UnmakeMove();
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -89,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(PositionInconsistency() == nullptr);
   Check(Ply == 0 && RedoLimit == 0);
   Check(PositionToFen() == fen);
-  PlayEveryMove();
+  fuzz::PlayEveryMove();
   Check(PositionToFen() == fen);
   return 0;
 }

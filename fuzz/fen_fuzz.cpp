@@ -7,8 +7,6 @@
 #include "fuzz/fuzz_support.h"
 #include "position/consistency.h"
 #include "position/fen.h"
-#include "position/makemove.h"
-#include "position/movegen.h"
 #include "position/movetext.h"
 #include "position/position.h"
 
@@ -18,17 +16,6 @@ namespace {
 
 void Check(bool ok) {
   if (!ok) std::abort();
-}
-
-void PlayEveryMove() {
-  GenerateMoves();
-  const TMoveList moves = MoveList;
-  for (int i = 1; i <= moves.Count; ++i) {
-    MakeMove(moves.Moves[i]);
-    Check(PositionInconsistency() == nullptr);
-    (void)Eval->Evaluate(false);
-    UnmakeMove();
-  }
 }
 
 }  // namespace
@@ -45,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string fen = PositionToFen();
   (void)PositionToText();
   (void)Eval->Evaluate(false);
-  PlayEveryMove();
+  fuzz::PlayEveryMove();
   Check(PositionToFen() == fen);
   Check(SetPositionFromFen(fen).empty() && PositionToFen() == fen);
   return 0;

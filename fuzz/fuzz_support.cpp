@@ -8,12 +8,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "eval/eval.h"
 #include "game/commands.h"
 #include "game/engine.h"
 #include "game/gameflow.h"
 #include "game/timecontrol.h"
 #include "platform/platform.h"
 #include "platform/random.h"
+#include "position/consistency.h"
+#include "position/makemove.h"
+#include "position/movegen.h"
 #include "search/stat.h"
 #include "settings/settings_file.h"
 
@@ -118,6 +122,17 @@ std::vector<std::string> Lines(const uint8_t* data, size_t size, size_t maxLines
     start = end + 1;
   }
   return lines;
+}
+
+void PlayEveryMove() {
+  GenerateMoves();
+  const TMoveList moves = MoveList;
+  for (int i = 1; i <= moves.Count; ++i) {
+    MakeMove(moves.Moves[i]);
+    if (PositionInconsistency() != nullptr) std::abort();
+    (void)Eval->Evaluate(false);
+    UnmakeMove();
+  }
 }
 
 void WriteInputFile(const std::string& name, const uint8_t* data, size_t size) {

@@ -22,6 +22,10 @@ std::string Text(const uint8_t* data, size_t size);
 // The input split into lines (at "\n"), at most `maxLines` of them.
 std::vector<std::string> Lines(const uint8_t* data, size_t size, size_t maxLines);
 
+// Makes and takes back every generated move of the position, aborting when the position is
+// inconsistent after one; each position reached is evaluated.
+void PlayEveryMove();
+
 // Replaces the file (relative to the working folder) by the input's bytes.
 void WriteInputFile(const std::string& name, const uint8_t* data, size_t size);
 
