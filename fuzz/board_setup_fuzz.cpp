@@ -20,10 +20,6 @@ using namespace morvanth;
 
 namespace {
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
 constexpr char PieceLetters[] = " PNBRQKpnbrqk";
 constexpr char CastlingLetters[] = "KQkq";
 constexpr size_t FlagsByte = 64;
@@ -71,13 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string fen = EditorFen(data, size);
   const std::string before = GamePgn();
   if (!SetUpGame(fen).empty()) {
-    Check(GamePgn() == before);
+    fuzz::Check(GamePgn() == before);
     return 0;
   }
-  Check(PositionInconsistency() == nullptr);
-  Check(Ply == 0 && RedoLimit == 0);
-  Check(PositionToFen() == fen);
+  fuzz::Check(PositionInconsistency() == nullptr);
+  fuzz::Check(Ply == 0 && RedoLimit == 0);
+  fuzz::Check(PositionToFen() == fen);
   fuzz::PlayEveryMove();
-  Check(PositionToFen() == fen);
+  fuzz::Check(PositionToFen() == fen);
   return 0;
 }

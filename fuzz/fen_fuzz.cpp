@@ -12,28 +12,20 @@
 
 using namespace morvanth;
 
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::StartOnce();
   SetStartPosition();
   const std::string before = PositionToFen();
   if (!SetPositionFromFen(fuzz::Text(data, size)).empty()) {
-    Check(PositionToFen() == before);
+    fuzz::Check(PositionToFen() == before);
     return 0;
   }
-  Check(PositionInconsistency() == nullptr);
+  fuzz::Check(PositionInconsistency() == nullptr);
   const std::string fen = PositionToFen();
   (void)PositionToText();
   (void)Eval->Evaluate(false);
   fuzz::PlayEveryMove();
-  Check(PositionToFen() == fen);
-  Check(SetPositionFromFen(fen).empty() && PositionToFen() == fen);
+  fuzz::Check(PositionToFen() == fen);
+  fuzz::Check(SetPositionFromFen(fen).empty() && PositionToFen() == fen);
   return 0;
 }

@@ -2,10 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace morvanth::fuzz {
+
+// A failed check ends the run, and libFuzzer keeps the input that caused it.
+inline void Check(bool ok) {
+  if (!ok) std::abort();
+}
 
 // Once per process: a scratch working folder filled with the shipped data (plus the generated
 // books when the seed script built them), the engine started there with a fixed seed, and the

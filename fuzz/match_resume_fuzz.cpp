@@ -11,10 +11,6 @@ using namespace morvanth;
 
 namespace {
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
 const std::string MatchFile = "match.pgn";
 
 // Tag values the match writer puts between quotes as they are: no quote, backslash or line end.
@@ -60,20 +56,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<TRecordedGame> games;
   const std::string error = ReadMatchPgn(MatchFile, games);
   if (!error.empty()) {
-    Check(games.empty());
+    fuzz::Check(games.empty());
     return 0;
   }
-  Check(games.size() <= ReadPgnGames(fuzz::Text(data, size)).size());
+  fuzz::Check(games.size() <= ReadPgnGames(fuzz::Text(data, size)).size());
   bool rewritable = true;
   for (const TRecordedGame& game : games) {
-    Check(game.Number >= 0);
+    fuzz::Check(game.Number >= 0);
     rewritable = rewritable && Rewritable(game);
   }
   if (!rewritable) return 0;
   const std::string text = Rewritten(games);
   fuzz::WriteInputFile(MatchFile, reinterpret_cast<const uint8_t*>(text.data()), text.size());
   std::vector<TRecordedGame> again;
-  Check(ReadMatchPgn(MatchFile, again).empty());
-  Check(SameGames(games, again));
+  fuzz::Check(ReadMatchPgn(MatchFile, again).empty());
+  fuzz::Check(SameGames(games, again));
   return 0;
 }

@@ -12,26 +12,18 @@
 
 using namespace morvanth;
 
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::StartOnce();
   fuzz::ResetGame();
   const std::string text = fuzz::Text(data, size);
   const std::string before = GamePgn();
-  if (SetUpGame(text).empty()) Check(PositionInconsistency() == nullptr);
-  else Check(GamePgn() == before);
+  if (SetUpGame(text).empty()) fuzz::Check(PositionInconsistency() == nullptr);
+  else fuzz::Check(GamePgn() == before);
   const std::vector<TPgnGame> games = ReadPgnGames(text);
   if (games.empty()) return 0;
   const std::string kept = GamePgn();
   const TPgnLoad load = LoadPgnGame(games.front());
-  Check(PositionInconsistency() == nullptr);
-  if (!load.SetupError.empty()) Check(GamePgn() == kept);
+  fuzz::Check(PositionInconsistency() == nullptr);
+  if (!load.SetupError.empty()) fuzz::Check(GamePgn() == kept);
   return 0;
 }

@@ -14,10 +14,6 @@ using namespace morvanth;
 
 namespace {
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
 // A few games are enough to reach every path; the rest only repeat them.
 constexpr size_t PlayedGames = 4;
 
@@ -29,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < games.size() && i < PlayedGames; ++i) {
     fuzz::ResetGame();
     const TPgnLoad load = LoadPgnGame(games[i]);
-    Check(PositionInconsistency() == nullptr);
+    fuzz::Check(PositionInconsistency() == nullptr);
     (void)PgnGameTitle(games[i]);
     if (!load.Complete) {
       (void)PgnStopText(load.Stop);
@@ -38,11 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string fen = PositionToFen();
     const std::string pgn = GamePgn();
     const std::vector<TPgnGame> again = ReadPgnGames(pgn);
-    Check(again.size() == 1);
+    fuzz::Check(again.size() == 1);
     fuzz::ResetGame();
-    Check(LoadPgnGame(again[0]).Complete);
-    Check(PositionToFen() == fen);
-    Check(GamePgn() == pgn);
+    fuzz::Check(LoadPgnGame(again[0]).Complete);
+    fuzz::Check(PositionToFen() == fen);
+    fuzz::Check(GamePgn() == pgn);
   }
   return 0;
 }

@@ -22,10 +22,6 @@ using namespace morvanth;
 
 namespace {
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
 // The opening, a game with Black to move (numbered "3..."), and a mate in one for either side.
 constexpr const char* StartPositions[] = {
     StartFen,
@@ -73,9 +69,9 @@ void CheckBetterMoves(const std::string& fen, const std::vector<std::string>& sa
     std::vector<std::string> line(sans.begin(), sans.begin() + review.Ply - 1);
     line.push_back(review.BestSan);
     fuzz::ResetGame();
-    Check(LoadPgnGame(GameOf(fen, line)).Complete);
+    fuzz::Check(LoadPgnGame(GameOf(fen, line)).Complete);
     const TMove& played = MoveHistory[review.Ply];
-    Check(played.From == review.Best.From && played.To == review.Best.To && played.Promo == review.Best.Promo);
+    fuzz::Check(played.From == review.Best.From && played.To == review.Best.To && played.Promo == review.Best.Promo);
   }
 }
 
@@ -88,21 +84,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string fen = StartPositions[data[0] % StartCount];
   const std::vector<std::string> sans = ChosenMoves(fen, data + 2, size - 2);
   fuzz::ResetGame();
-  Check(LoadPgnGame(GameOf(fen, sans)).Complete);
+  fuzz::Check(LoadPgnGame(GameOf(fen, sans)).Complete);
   TReviewSettings settings;
   settings.Depth = 1 + data[1] % 2;
   ReviewGame(settings);
-  Check(PositionInconsistency() == nullptr);
-  Check(GameReview.Moves.size() == sans.size());
-  for (size_t i = 0; i < sans.size(); ++i) Check(GameReview.Moves[i].San == sans[i]);
+  fuzz::Check(PositionInconsistency() == nullptr);
+  fuzz::Check(GameReview.Moves.size() == sans.size());
+  for (size_t i = 0; i < sans.size(); ++i) fuzz::Check(GameReview.Moves[i].San == sans[i]);
 
   const std::string pgn = GamePgn();
   const std::vector<TPgnGame> again = ReadPgnGames(pgn);
-  Check(again.size() == 1 && !again[0].Broken);
-  Check(again[0].Moves == sans);
+  fuzz::Check(again.size() == 1 && !again[0].Broken);
+  fuzz::Check(again[0].Moves == sans);
   fuzz::ResetGame();
-  Check(LoadPgnGame(again[0]).Complete);
-  Check(GamePgn() == pgn);
+  fuzz::Check(LoadPgnGame(again[0]).Complete);
+  fuzz::Check(GamePgn() == pgn);
   CheckBetterMoves(fen, sans);
   return 0;
 }

@@ -16,10 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
 std::string Read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -71,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (line[0] == 'u' && Place(to, name, content)) users[name] = content;
   }
   (void)FillUserFolder(from, to);
-  for (const auto& [name, content] : users) Check(Read(to / name) == content);
+  for (const auto& [name, content] : users) fuzz::Check(Read(to / name) == content);
   for (const auto& [name, content] : installed) {
     if (users.count(name)) continue;
     // A file the user has in the way of the copy (a file where its folder would be) stops it.
@@ -79,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (fs::path p = fs::path(name).parent_path(); !p.empty(); p = p.parent_path())
       blocked |= users.count(p.string()) > 0;
     for (const auto& [other, unused] : users) blocked |= other.rfind(name + "/", 0) == 0;
-    if (!blocked) Check(Read(to / name) == content);
+    if (!blocked) fuzz::Check(Read(to / name) == content);
   }
   fs::remove_all(root, ec);
   return 0;
