@@ -8,6 +8,7 @@
 #include "position/makemove.h"
 #include "position/stack_guard.h"
 #include "search/search.h"
+#include "search/search_outcome.h"
 #include "search/time_record.h"
 
 namespace morvanth {
@@ -16,21 +17,11 @@ namespace {
 
 // What the hint's search changes and the game must get back.
 struct TEngineState {
-  TTimeControl Clock = TimeControl;
-  TMove Best = RootBestMove;
-  int Resigns = ResignCount;
-  int32_t ResignDuration = Searcher->RESIGN_DURATION;
-  std::string Line = LastPV;
-  int Score = LastScore;
+  TSearchOutcome Outcome = TSearchOutcome::Current();
   int Colour = ProgramColour;
 
   void Restore() const {
-    TimeControl = Clock;
-    RootBestMove = Best;
-    ResignCount = Resigns;
-    Searcher->RESIGN_DURATION = ResignDuration;
-    LastPV = Line;
-    LastScore = Score;
+    Outcome.Restore();
     AssignSideWeights(Colour);
     ProgramColour = Colour;
   }

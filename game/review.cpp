@@ -16,6 +16,7 @@
 #include "position/stack_guard.h"
 #include "search/move_deadline.h"
 #include "search/search.h"
+#include "search/search_outcome.h"
 #include "search/time_record.h"
 #include "search/transtable.h"
 
@@ -70,21 +71,13 @@ class TStateKeeper {
   TStateKeeper()
       : position_(Position),
         ply_(Ply),
-        timeControl_(TimeControl),
-        rootBestMove_(RootBestMove),
-        lastPV_(LastPV),
-        lastScore_(LastScore),
-        resignDuration_(Searcher->RESIGN_DURATION),
+        outcome_(TSearchOutcome::Current()),
         hashHistory_(HashHistory, HashHistory + MaxPly + 1),
         weights_(TColourWeights::Current()) {}
   ~TStateKeeper() {
     Position = position_;
     Ply = ply_;
-    TimeControl = timeControl_;
-    RootBestMove = rootBestMove_;
-    LastPV = lastPV_;
-    LastScore = lastScore_;
-    Searcher->RESIGN_DURATION = resignDuration_;
+    outcome_.Restore();
     std::copy(hashHistory_.begin(), hashHistory_.end(), HashHistory);
     weights_.Apply();
   }
@@ -94,11 +87,7 @@ class TStateKeeper {
  private:
   TPosition position_;
   int ply_;
-  TTimeControl timeControl_;
-  TMove rootBestMove_;
-  std::string lastPV_;
-  int lastScore_;
-  int32_t resignDuration_;
+  TSearchOutcome outcome_;
   std::vector<uint32_t> hashHistory_;  // the search records its path's keys above the searched ply
   TColourWeights weights_;
 };

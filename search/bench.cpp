@@ -15,6 +15,7 @@
 #include "position/history.h"
 #include "position/movetext.h"
 #include "search/search.h"
+#include "search/search_outcome.h"
 #include "search/stat.h"
 #include "search/time_record.h"
 #include "search/transtable.h"
@@ -70,11 +71,7 @@ struct TSavedState {
   TPosition position = Position;
   int ply = Ply;
   int redoLimit = RedoLimit;
-  TMove rootBestMove = RootBestMove;
-  int lastScore = LastScore;
-  std::string lastPV = LastPV;
-  int resignCount = ResignCount;
-  TTimeControl timeControl = TimeControl;
+  TSearchOutcome outcome = TSearchOutcome::Current();
   uint32_t randSeed = RandSeed;
   std::unique_ptr<TPosition[]> positionStack{new TPosition[MaxPly + 1]};
   std::unique_ptr<TMove[]> moveHistory{new TMove[MaxPly]};
@@ -95,15 +92,11 @@ struct TSavedState {
     Position = position;
     Ply = ply;
     RedoLimit = redoLimit;
-    RootBestMove = rootBestMove;
-    LastScore = lastScore;
-    LastPV = lastPV;
-    ResignCount = resignCount;
-    TimeControl = timeControl;
     RandSeed = randSeed;
     weights.Apply();
     Eval = eval;
     Searcher = searcher;
+    outcome.Restore();  // after the searcher: it holds the resignation setting
   }
 };
 
