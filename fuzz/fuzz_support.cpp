@@ -18,6 +18,7 @@
 #include "position/consistency.h"
 #include "position/makemove.h"
 #include "position/movegen.h"
+#include "search/move_deadline.h"
 #include "search/stat.h"
 #include "settings/settings_file.h"
 
@@ -31,6 +32,9 @@ namespace fs = std::filesystem;
 // Once a search has visited this many nodes the host's clock jumps past the move's time, as it
 // would after a long real search, so that every input finishes quickly.
 constexpr int64_t NodeBudget = 4000;
+// A protocol search without a clock (xboard "sd 8" and "go" with no level) ends only at its
+// depth; past this many nodes it is stopped as an interface's "move now" would stop it.
+constexpr int64_t ClocklessNodeBudget = 100000;
 
 class TFuzzPlatform : public TPlatform {
  public:
@@ -39,6 +43,7 @@ class TFuzzPlatform : public TPlatform {
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
             .count();
     int64_t now = real + Offset;
+    if (Stat && MoveDeadline.Active && !MoveDeadline.Timed && Stat->Nodes > ClocklessNodeBudget) StopProtocolSearch();
     if (Stat && Stat->Nodes > NodeBudget) {
       const int64_t pastBudget = TimeControl.SearchStart + (int64_t{TimeControl.MoveTime} + 1) * 1000;
       now = std::max(now, pastBudget);

@@ -29,9 +29,8 @@ constexpr TStrengthLevel Levels[] = {
     {1000, 2, 90, 250},  //
     {1200, 2, 50, 180},  //
     {1400, 3, 35, 140},  //
-    {1600, 5, 18, 80},   //
-    {1800, 5, 12, 60},   //
-    {2000, 6, 8, 40},    //
+    {1600, 5, 12, 60},   //
+    {1800, 7, 6, 30},    //
 };
 
 // Weights of the root choice are whole numbers: the best move weighs this much.
