@@ -103,6 +103,9 @@ void TProtocolPlatform::BeginTurn(const TTurnLimits& limits) {
   turnStartMs_ = NowMs();
   nextSecondMs_ = turnStartMs_ + 1000;
   iterationShown_ = 0;
+  // A turn that does not search (a book move, a position without moves) shows no iteration of the
+  // search before.
+  Searcher->Depth = 0;
   line_.clear();
   // A number the session made itself: always read.
   [[maybe_unused]] const std::string unread = SdCommand("sd " + std::to_string(limits.DepthLimit));
@@ -121,6 +124,13 @@ std::string TProtocolPlatform::ExpectedReply(const std::string& move) const {
   return line_.size() >= 2 && line_[0] == move ? line_[1] : "";
 }
 
+void TProtocolPlatform::ReportPositionWithoutMoves() {
+  if (!OnSearchReport) return;
+  TSearchReport report;
+  report.Mated = InCheck();
+  OnSearchReport(report);
+}
+
 void TProtocolPlatform::Analyse(int32_t lines) {
   MakeRoomOnTheGameStacks();
   TTurnLimits limits;
@@ -129,6 +139,8 @@ void TProtocolPlatform::Analyse(int32_t lines) {
   if (HasLegalMove()) {
     AssignSideWeights();
     Searcher->Think(MaxSearchDepth);
+  } else {
+    ReportPositionWithoutMoves();
   }
   EndProtocolSearch();
 }
@@ -140,6 +152,7 @@ std::string TProtocolPlatform::EngineTurn(const TTurnLimits& limits) {
   // Past the last book move the books are no longer asked, which this turn then leaves as it was.
   const int32_t outOfBook = OutOfBookCount;
   if (limits.SkipBooks) OutOfBookCount = MaxOutOfBookCount + 1;
+  if (!HasLegalMove()) ReportPositionWithoutMoves();
   EngineMove();
   if (limits.SkipBooks) OutOfBookCount = outOfBook;
   const bool stopped = MoveDeadline.Stopped;

@@ -29,6 +29,7 @@ struct TSearchReport {
   int64_t Nodes = 0;
   int64_t Ms = 0;
   std::vector<std::string> Pv;
+  bool Mated = false;  // the side to move is mated already: no line, no moves to count
 };
 
 // How a protocol search is limited: by a time budget or none, by a depth, by a count of nodes,
@@ -85,6 +86,9 @@ class TProtocolPlatform : public TPlatform {
 
  private:
   void BeginTurn(const TTurnLimits& limits);
+  // A position without legal moves has no search to show: its one report says whether the side
+  // to move is mated or stalemated, so that an interface does not keep the last position's line.
+  void ReportPositionWithoutMoves();
   // The analysis pane's newest line is the one the root search shows for a better line.
   bool ShowsNewPrincipalVariation() const;
 

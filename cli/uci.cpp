@@ -258,7 +258,8 @@ class TUciSession {
     std::string line = "info depth " + std::to_string(r.Depth) + " seldepth " + std::to_string(r.SelDepth);
     if (session_.Settings.Lines > 1) line += " multipv " + std::to_string(r.Line);
     line += " score ";
-    line += r.MateMoves != 0 ? "mate " + std::to_string(r.MateMoves) : "cp " + std::to_string(r.Score);
+    if (r.Mated) line += "mate 0";
+    else line += r.MateMoves != 0 ? "mate " + std::to_string(r.MateMoves) : "cp " + std::to_string(r.Score);
     line += " nodes " + std::to_string(r.Nodes) + Speed(r.Nodes, r.Ms) + " time " + std::to_string(r.Ms);
     if (!r.Pv.empty()) {
       line += " pv";

@@ -397,6 +397,7 @@ class TXboardSession {
     int score = r.Score;
     if (r.MateMoves > 0) score = XboardMateScore + r.MateMoves;
     if (r.MateMoves < 0) score = -XboardMateScore + r.MateMoves;
+    if (r.Mated) score = -XboardMateScore;
     std::string line = std::to_string(r.Depth) + " " + std::to_string(score) + " " + std::to_string(r.Ms / 10) + " " +
                        std::to_string(r.Nodes);
     // While pondering, the line starts with the opponent's move it expects, from the position the

@@ -329,11 +329,32 @@ TEST_F(UciSessionTest, FindsTheMateInOne) {
   EXPECT_TRUE(IsMate()) << best;
 }
 
-TEST_F(UciSessionTest, NoLegalMoveGivesTheNullMove) {
-  for (const char* fen : {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "5Q1k/8/6K1/8/8/8/8/8 b - - 1 1"}) {
-    engine.Send(std::string("position fen ") + fen);
-    engine.Send("go wtime 1000 btime 1000");
-    EXPECT_EQ(engine.WaitFor("bestmove "), "bestmove 0000") << fen;
+// Stalemate and mate, each analysed after a deeper search of another position: the one line says
+// which it is and nothing of the search before shows (an analysis window would keep its line).
+TEST_F(UciSessionTest, NoLegalMoveGivesTheNullMoveAndSaysWhy) {
+  const struct {
+    const char* Fen;
+    const char* Go;
+    const char* Line;
+  } cases[] = {
+      {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "go wtime 1000 btime 1000",
+       "info depth 0 seldepth 0 score cp 0 nodes 0 time "},
+      {"5Q1k/8/6K1/8/8/8/8/8 b - - 1 1", "go wtime 1000 btime 1000",
+       "info depth 0 seldepth 0 score mate 0 nodes 0 time "},
+      {"5Q1k/8/6K1/8/8/8/8/8 b - - 1 1", "go infinite", "info depth 0 seldepth 0 score mate 0 nodes 0 time "},
+  };
+  for (const auto& c : cases) {
+    engine.Send("position startpos moves e2e4");
+    ASSERT_FALSE(Search("go depth 6").empty());
+    engine.Send(std::string("position fen ") + c.Fen);
+    const size_t before = engine.LinesRead().size();
+    engine.Send(c.Go);
+    ASSERT_NE(engine.WaitFor("info "), "") << c.Fen;
+    engine.Send("stop");
+    EXPECT_EQ(engine.WaitFor("bestmove "), "bestmove 0000") << c.Fen;
+    const std::vector<std::string> lines = engine.LinesRead();
+    ASSERT_EQ(lines.size(), before + 2) << c.Fen << " " << c.Go << ": only the one line and the move";
+    EXPECT_EQ(lines[before].rfind(c.Line, 0), 0u) << lines[before];
   }
 }
 
@@ -857,6 +878,31 @@ TEST_F(XboardSessionTest, AnalysisFollowsThePositionUntilExit) {
   engine.Send("ping 7");
   EXPECT_EQ(engine.WaitFor("pong", 10), "pong 7");
   for (const std::string& line : engine.LinesRead()) EXPECT_NE(line.rfind("move", 0), 0u) << line;
+}
+
+// After an analysis that went deep, a mated and a stalemated position each show one line: a mate
+// score or none, at depth 0, without moves.
+TEST_F(XboardSessionTest, AnalysisOfAPositionWithoutMovesSaysWhy) {
+  LeaveTheBooks();
+  engine.Send("post");
+  engine.Send("analyze");
+  ASSERT_NE(engine.WaitFor("6 ", 30), "");
+  const struct {
+    const char* Fen;
+    const char* Line;
+  } cases[] = {
+      {"5Q1k/8/6K1/8/8/8/8/8 b - - 1 1", "0 -100000 0 0"},
+      {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "0 0 0 0"},
+  };
+  for (const auto& c : cases) {
+    engine.Send(std::string("setboard ") + c.Fen);
+    EXPECT_EQ(engine.WaitFor("0 ", 10), c.Line) << c.Fen;
+    const size_t shown = engine.LinesRead().size();
+    engine.Send("ping 1");
+    ASSERT_EQ(engine.WaitFor("pong", 10), "pong 1");
+    EXPECT_EQ(engine.LinesRead().size(), shown + 1) << c.Fen << ": nothing more until the next position";
+  }
+  engine.Send("exit");
 }
 
 TEST_F(XboardSessionTest, OptionsOfferedAndApplied) {
