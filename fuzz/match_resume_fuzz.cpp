@@ -1,6 +1,6 @@
 // A match PGN read back to resume the match: any file reads without a fault, the games it keeps
 // are finished games with a round, and those games written again as the match writes them read
-// back to the same games.
+// back to the same games, quotes and backslashes in the names too.
 #include <cstdlib>
 
 #include "fuzz/fuzz_support.h"
@@ -12,17 +12,6 @@ using namespace morvanth;
 namespace {
 
 const std::string MatchFile = "match.pgn";
-
-// Tag values the match writer puts between quotes as they are: no quote, backslash or line end.
-bool PlainTagValue(const std::string& value) {
-  for (const char c : value)
-    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < ' ') return false;
-  return true;
-}
-
-bool Rewritable(const TRecordedGame& game) {
-  return PlainTagValue(game.White) && PlainTagValue(game.Black) && PlainTagValue(game.Termination);
-}
 
 std::string Rewritten(const std::vector<TRecordedGame>& games) {
   std::string text;
@@ -60,12 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   fuzz::Check(games.size() <= ReadPgnGames(fuzz::Text(data, size)).size());
-  bool rewritable = true;
-  for (const TRecordedGame& game : games) {
-    fuzz::Check(game.Number >= 0);
-    rewritable = rewritable && Rewritable(game);
-  }
-  if (!rewritable) return 0;
+  for (const TRecordedGame& game : games) fuzz::Check(game.Number >= 0);
   const std::string text = Rewritten(games);
   fuzz::WriteInputFile(MatchFile, reinterpret_cast<const uint8_t*>(text.data()), text.size());
   std::vector<TRecordedGame> again;

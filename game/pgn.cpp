@@ -67,16 +67,6 @@ std::string ResultText() {
   return "1/2-1/2";
 }
 
-// A tag value with its quotes and backslashes escaped.
-std::string Tag(const std::string& name, const std::string& value) {
-  std::string escaped;
-  for (char c : value) {
-    if (c == '"' || c == '\\') escaped += '\\';
-    escaped += c;
-  }
-  return "[" + name + " \"" + escaped + "\"]\n";
-}
-
 // The FEN of slot 0 of the game stacks.
 std::string StartPositionFen() {
   const TPosition current = Position;
@@ -104,6 +94,15 @@ void AppendToken(std::string& text, size_t& lineLength, const std::string& token
 
 }  // namespace
 
+std::string PgnTag(const std::string& name, const std::string& value) {
+  std::string escaped;
+  for (char c : value) {
+    if (c == '"' || c == '\\') escaped += '\\';
+    escaped += c;
+  }
+  return "[" + name + " \"" + escaped + "\"]\n";
+}
+
 std::string MoveToSan(const TMove& move) {
   TSlotAboveGuard keepRedoSlots(2);
   std::string san = SanBody(move);
@@ -130,10 +129,10 @@ std::string GamePgn() {
   if (result == DeclaredResultText()) AppendToken(moves, lineLength, "{" + DeclaredCommentText() + "}");
   AppendToken(moves, lineLength, result);
 
-  std::string text = Tag("Event", GameTags.Event) + Tag("Site", GameTags.Site) + Tag("Date", GameDate) +
-                     Tag("Round", GameTags.Round) + Tag("White", WhitePlayerName()) + Tag("Black", BlackPlayerName()) +
-                     Tag("Result", result);
-  if (startFen != StartFen) text += Tag("SetUp", "1") + Tag("FEN", startFen);
+  std::string text = PgnTag("Event", GameTags.Event) + PgnTag("Site", GameTags.Site) + PgnTag("Date", GameDate) +
+                     PgnTag("Round", GameTags.Round) + PgnTag("White", WhitePlayerName()) +
+                     PgnTag("Black", BlackPlayerName()) + PgnTag("Result", result);
+  if (startFen != StartFen) text += PgnTag("SetUp", "1") + PgnTag("FEN", startFen);
   return text + "\n" + moves + "\n";
 }
 

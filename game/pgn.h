@@ -18,4 +18,8 @@ std::string MoveToSan(const TMove& move);
 // come from GameTags.
 std::string GamePgn();
 
+// A PGN tag line, "[Name \"value\"]" and a line end, with the value's quotes and backslashes
+// escaped as \" and \\ so that the value reads back as it was.
+std::string PgnTag(const std::string& name, const std::string& value);
+
 }  // namespace morvanth

@@ -3,16 +3,13 @@
 #include <filesystem>
 #include <sstream>
 
+#include "game/pgn.h"
 #include "game/pgn_reader.h"
 #include "platform/textnumbers.h"
 
 namespace morvanth {
 
 namespace {
-
-std::string Tag(const char* name, const std::string& value) {
-  return std::string("[") + name + " \"" + value + "\"]\n";
-}
 
 // The full-move number and side to move at the game's start.
 void StartOfGame(const std::string& fen, int& moveNumber, bool& whiteToMove) {
@@ -68,11 +65,11 @@ const char* ResultText(TGameOutcome outcome) {
 }
 
 std::string MatchGamePgn(const TMatchGame& game) {
-  std::string text = Tag("Event", "Morvanth match") + Tag("Site", "?") + Tag("Date", game.Date) +
-                     Tag("Round", std::to_string(game.Number + 1)) + Tag("White", game.White) +
-                     Tag("Black", game.Black) + Tag("Result", ResultText(game.Verdict.Outcome));
-  if (!game.Fen.empty()) text += Tag("SetUp", "1") + Tag("FEN", game.Fen);
-  text += Tag("TimeControl", game.TimeControl) + Tag("Termination", game.Verdict.Termination);
+  std::string text = PgnTag("Event", "Morvanth match") + PgnTag("Site", "?") + PgnTag("Date", game.Date) +
+                     PgnTag("Round", std::to_string(game.Number + 1)) + PgnTag("White", game.White) +
+                     PgnTag("Black", game.Black) + PgnTag("Result", ResultText(game.Verdict.Outcome));
+  if (!game.Fen.empty()) text += PgnTag("SetUp", "1") + PgnTag("FEN", game.Fen);
+  text += PgnTag("TimeControl", game.TimeControl) + PgnTag("Termination", game.Verdict.Termination);
   return text + "\n" + MoveText(game) + "\n";
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "position/fen_reasons.h"
 #include "position/movegen.h"
 #include "position/position.h"
 
@@ -34,21 +35,21 @@ std::string ParsePlacement(const std::string& field, std::vector<PlacedPiece>& p
   int rank = 7, file = 0;
   for (char c : field) {
     if (c == '/') {
-      if (file != 8) return "rank " + std::to_string(rank + 1) + " does not have 8 squares";
-      if (--rank < 0) return "more than 8 ranks";
+      if (file != 8) return FenReason(TFenFault::RankShort, std::to_string(rank + 1));
+      if (--rank < 0) return FenReason(TFenFault::TooManyRanks);
       file = 0;
     } else if (c >= '1' && c <= '8') {
       file += c - '0';
-      if (file > 8) return "rank " + std::to_string(rank + 1) + " has more than 8 squares";
+      if (file > 8) return FenReason(TFenFault::RankLong, std::to_string(rank + 1));
     } else if (int type = TypeOfLetter(c)) {
-      if (file > 7) return "rank " + std::to_string(rank + 1) + " has more than 8 squares";
+      if (file > 7) return FenReason(TFenFault::RankLong, std::to_string(rank + 1));
       pieces.push_back({(c >= 'a') ? Black : White, type, SquareOf(file, rank)});
       ++file;
     } else {
-      return std::string("unknown character '") + c + "' in the placement";
+      return FenReason(TFenFault::UnknownCharacter, std::string(1, c));
     }
   }
-  if (rank != 0 || file != 8) return "the placement does not describe 8 ranks of 8 squares";
+  if (rank != 0 || file != 8) return FenReason(TFenFault::NotEightRanks);
   return "";
 }
 
@@ -58,7 +59,8 @@ std::string NumberPieces(int colour, const std::vector<PlacedPiece>& all) {
   std::vector<PlacedPiece> pieces;
   for (const PlacedPiece& p : all)
     if (p.colour == colour) pieces.push_back(p);
-  if (pieces.size() > 16) return std::string(colour == White ? "White" : "Black") + " has more than 16 pieces";
+  if (pieces.size() > 16)
+    return FenReason(colour == White ? TFenFault::WhiteTooManyPieces : TFenFault::BlackTooManyPieces);
   const int sign = colour == White ? 1 : -1;
   bool used[17] = {};
   std::vector<const PlacedPiece*> extras;
@@ -91,7 +93,7 @@ std::string NumberPieces(int colour, const std::vector<PlacedPiece>& all) {
     int number = 9;
     while (number <= 16 && used[number]) ++number;
     if (number > 16)
-      return std::string(colour == White ? "White" : "Black") + " has more promoted pieces than missing pawns";
+      return FenReason(colour == White ? TFenFault::WhiteTooManyPromoted : TFenFault::BlackTooManyPromoted);
     take(number, *p);
   }
   return "";
@@ -136,9 +138,9 @@ std::string ApplyCastling(const std::string& field) {
     const Right* r = nullptr;
     for (const Right& candidate : rights)
       if (candidate.letter == c) r = &candidate;
-    if (!r) return std::string("unknown castling letter '") + c + "'";
+    if (!r) return FenReason(TFenFault::UnknownCastlingLetter, std::string(1, c));
     if (!IsPiece(r->colour, King, r->kingSquare) || !IsPiece(r->colour, Rook, r->rookSquare))
-      return std::string("castling right ") + c + " without its king and rook at home";
+      return FenReason(TFenFault::CastlingWithoutPieces, std::string(1, c));
     b[r->kingFlag] = 0;
     b[r->rookFlag] = 0;
   }
@@ -149,14 +151,14 @@ std::string ApplyEnPassant(const std::string& field) {
   Position.EpSquare = NoSquare;
   if (field == "-") return "";
   if (field.size() != 2 || field[0] < 'a' || field[0] > 'h' || field[1] < '1' || field[1] > '8')
-    return "malformed en-passant square '" + field + "'";
+    return FenReason(TFenFault::MalformedEnPassant, field);
   int ep = SquareOf(field[0] - 'a', field[1] - '1');
   // The pawn that made the double step stands just beyond the square it passed over.
   bool white = Position.SideToMove == White;
   int pawnSquare = white ? ep - 16 : ep + 16, startSquare = white ? ep + 16 : ep - 16;
   bool possible = RankOf(ep) == (white ? 5 : 2) && IsPiece(white ? Black : White, Pawn, pawnSquare) && IsEmpty(ep) &&
                   IsEmpty(startSquare);
-  if (!possible) return "en-passant square " + field + " cannot follow a double step";
+  if (!possible) return FenReason(TFenFault::EnPassantWithoutDoubleStep, field);
   Position.EpSquare = static_cast<uint8_t>(ep);
   return "";
 }
@@ -173,19 +175,18 @@ std::string BuildPosition(const std::string& fen) {
   std::istringstream in(fen);
   std::vector<std::string> fields;
   for (std::string f; in >> f;) fields.push_back(f);
-  if (fields.size() < 4 || fields.size() > 6)
-    return "a FEN has 4 to 6 fields, this one has " + std::to_string(fields.size());
+  if (fields.size() < 4 || fields.size() > 6) return FenReason(TFenFault::FieldCount, std::to_string(fields.size()));
 
   std::vector<PlacedPiece> pieces;
   if (std::string e = ParsePlacement(fields[0], pieces); !e.empty()) return e;
   for (int colour : {White, Black}) {
     int kings = 0;
     for (const PlacedPiece& p : pieces) kings += p.colour == colour && p.type == King;
-    if (kings != 1) return std::string(colour == White ? "White" : "Black") + " must have exactly one king";
+    if (kings != 1) return FenReason(colour == White ? TFenFault::WhiteKingCount : TFenFault::BlackKingCount);
   }
   for (const PlacedPiece& p : pieces)
     if (p.type == Pawn && (RankOf(p.square) == 0 || RankOf(p.square) == 7))
-      return std::string("a pawn stands on ") + SquareNames[p.square];
+      return FenReason(TFenFault::PawnOnBackRank, SquareNames[p.square]);
 
   InitPieceColours();
   ClearPosition();
@@ -195,22 +196,20 @@ std::string BuildPosition(const std::string& fen) {
 
   if (fields[1] == "w") Position.SideToMove = White;
   else if (fields[1] == "b") Position.SideToMove = Black;
-  else return "the side to move must be w or b, not '" + fields[1] + "'";
+  else return FenReason(TFenFault::SideToMove, fields[1]);
 
   if (std::string e = ApplyCastling(fields[2]); !e.empty()) return e;
   if (std::string e = ApplyEnPassant(fields[3]); !e.empty()) return e;
 
   int halfmove = 0, fullmove = 1;
-  if (fields.size() > 4 && !ParseCounter(fields[4], 0, 127, halfmove))
-    return "the halfmove clock must be a number from 0 to 127";
-  if (fields.size() > 5 && !ParseCounter(fields[5], 1, 9999, fullmove))
-    return "the move number must be a number from 1 to 9999";
+  if (fields.size() > 4 && !ParseCounter(fields[4], 0, 127, halfmove)) return FenReason(TFenFault::HalfmoveClock);
+  if (fields.size() > 5 && !ParseCounter(fields[5], 1, 9999, fullmove)) return FenReason(TFenFault::MoveNumber);
   Position.HalfmoveClock = static_cast<int8_t>(halfmove);
 
   FlipSide();
   bool otherInCheck = InCheck();
   FlipSide();
-  if (otherInCheck) return "the side not to move is in check";
+  if (otherInCheck) return FenReason(TFenFault::OtherSideInCheck);
 
   StartMoveNumber = fullmove;
   return "";

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "position/fen.h"
+#include "position/fen_reasons.h"
 #include "position/makemove.h"
 #include "position/perft.h"
 #include "position/position.h"
@@ -56,45 +57,78 @@ TEST_F(FenTest, NumbersFollowTheStartNumbering) {
   EXPECT_EQ(Position.Board[WhitePieceMaterial], -10);
 }
 
+// Each refusal with its reason as the console gives it and as the Polish window shows it.
 TEST_F(FenTest, RefusalsLeaveThePositionUnchanged) {
   struct Case {
     const char* fen;
     const char* reason;
+    const char* polish;
   };
   const Case cases[] = {
-      {"8/8/8/8/8/8/8/4K3 w - - 0 1", "Black must have exactly one king"},
-      {"4k3/8/8/8/8/8/8/4KK2 w - - 0 1", "White must have exactly one king"},
-      {"4k3/8/8/8/8/8/8/4K2P w - - 0 1", "a pawn stands on h1"},
-      {"p3k3/8/8/8/8/8/8/4K3 w - - 0 1", "a pawn stands on a8"},
-      {"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "castling right K without its king and rook at home"},
-      {"4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", ""},
-      {"4k3/8/8/4p3/8/8/8/4K3 w - e6 0 1", ""},
-      {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", "en-passant square e6 cannot follow a double step"},
-      {"4k3/8/8/4p3/8/8/8/4K3 w - e3 0 1", "en-passant square e3 cannot follow a double step"},
+      {"8/8/8/8/8/8/8/4K3 w - - 0 1", "Black must have exactly one king", "Czarne muszą mieć dokładnie jednego króla"},
+      {"4k3/8/8/8/8/8/8/4KK2 w - - 0 1", "White must have exactly one king",
+       "Białe muszą mieć dokładnie jednego króla"},
+      {"4k3/8/8/8/8/8/8/4K2P w - - 0 1", "a pawn stands on h1", "pion stoi na polu h1"},
+      {"p3k3/8/8/8/8/8/8/4K3 w - - 0 1", "a pawn stands on a8", "pion stoi na polu a8"},
+      {"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "castling right K without its king and rook at home",
+       "prawo do roszady K bez króla i wieży na ich polach wyjściowych"},
+      {"4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", "", ""},
+      {"4k3/8/8/4p3/8/8/8/4K3 w - e6 0 1", "", ""},
+      {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", "en-passant square e6 cannot follow a double step",
+       "pole bicia w przelocie e6 nie może wynikać z ruchu piona o dwa pola"},
+      {"4k3/8/8/4p3/8/8/8/4K3 w - e3 0 1", "en-passant square e3 cannot follow a double step",
+       "pole bicia w przelocie e3 nie może wynikać z ruchu piona o dwa pola"},
       // A pawn just beyond the square and both squares empty, but on ranks no double step reaches.
-      {"4k3/8/8/8/8/4p3/8/4K3 w - e4 0 1", "en-passant square e4 cannot follow a double step"},
-      {"4k3/8/4P3/8/8/8/8/4K3 b - e5 0 1", "en-passant square e5 cannot follow a double step"},
-      {"4k3/8/8/8/4P3/8/8/4K3 b - e3 0 1", ""},
-      {"4k3/8/8/8/8/8/8/4K2R b - - 0 1", ""},
-      {"4k2R/8/8/8/8/8/8/4K3 w - - 0 1", "the side not to move is in check"},
-      {"4k3/8/8/8/8/8/8/4K3 x - - 0 1", "the side to move must be w or b, not 'x'"},
-      {"4k3/8/8/8/8/8/8/4K3", "a FEN has 4 to 6 fields, this one has 1"},
-      {"4k3/8/8/8/8/8/8/4K4 w - - 0 1", "rank 1 has more than 8 squares"},
-      {"4k3/8/8/8/8/8/8 w - - 0 1", "the placement does not describe 8 ranks of 8 squares"},
-      {"4k3/8/8/8/8/8/8/4X3 w - - 0 1", "unknown character 'X' in the placement"},
-      {"4k3/8/8/8/8/8/8/4K3 w - - x 1", "the halfmove clock must be a number from 0 to 127"},
-      {"4k3/8/8/8/8/NNNNNNNN/NNNNNNNN/K7 w - - 0 1", "White has more than 16 pieces"},
-      {"4k3/8/8/8/8/8/PPPPPPPP/QQQ1K3 w - - 0 1", "White has more promoted pieces than missing pawns"},
+      {"4k3/8/8/8/8/4p3/8/4K3 w - e4 0 1", "en-passant square e4 cannot follow a double step",
+       "pole bicia w przelocie e4 nie może wynikać z ruchu piona o dwa pola"},
+      {"4k3/8/4P3/8/8/8/8/4K3 b - e5 0 1", "en-passant square e5 cannot follow a double step",
+       "pole bicia w przelocie e5 nie może wynikać z ruchu piona o dwa pola"},
+      {"4k3/8/8/8/4P3/8/8/4K3 b - e3 0 1", "", ""},
+      {"4k3/8/8/8/8/8/8/4K2R b - - 0 1", "", ""},
+      {"4k2R/8/8/8/8/8/8/4K3 w - - 0 1", "the side not to move is in check",
+       "strona, która nie ma ruchu, jest szachowana"},
+      {"4k3/8/8/8/8/8/8/4K3 x - - 0 1", "the side to move must be w or b, not 'x'",
+       "strona na ruchu musi być w lub b, a nie 'x'"},
+      {"4k3/8/8/8/8/8/8/4K3", "a FEN has 4 to 6 fields, this one has 1", "FEN ma od 4 do 6 pól, ten ma 1"},
+      {"4k3/8/8/8/8/8/8/4K4 w - - 0 1", "rank 1 has more than 8 squares", "rząd 1 ma więcej niż 8 pól"},
+      {"4k3/8/8/8/8/8/8/4K2NN w - - 0 1", "rank 1 has more than 8 squares", "rząd 1 ma więcej niż 8 pól"},
+      {"4k3/7/8/8/8/8/8/4K3 w - - 0 1", "rank 7 does not have 8 squares", "rząd 7 nie ma 8 pól"},
+      {"4k3/8/8/8/8/8/8/4K3/8 w - - 0 1", "more than 8 ranks", "więcej niż 8 rzędów"},
+      {"4k3/8/8/8/8/8/8 w - - 0 1", "the placement does not describe 8 ranks of 8 squares",
+       "układ bierek nie opisuje 8 rzędów po 8 pól"},
+      {"4k3/8/8/8/8/8/8/4X3 w - - 0 1", "unknown character 'X' in the placement",
+       "nieznany znak 'X' w układzie bierek"},
+      {"4k3/8/8/8/8/8/8/4K3 w X - 0 1", "unknown castling letter 'X'", "nieznana litera roszady 'X'"},
+      {"4k3/8/8/8/8/8/8/4K3 w - e9 0 1", "malformed en-passant square 'e9'", "błędne pole bicia w przelocie 'e9'"},
+      {"4k3/8/8/8/8/8/8/4K3 w - - x 1", "the halfmove clock must be a number from 0 to 127",
+       "licznik półruchów musi być liczbą od 0 do 127"},
+      {"4k3/8/8/8/8/8/8/4K3 w - - 0 0", "the move number must be a number from 1 to 9999",
+       "numer ruchu musi być liczbą od 1 do 9999"},
+      {"4k3/8/8/8/8/NNNNNNNN/NNNNNNNN/K7 w - - 0 1", "White has more than 16 pieces",
+       "Białe mają więcej niż 16 bierek"},
+      {"k7/nnnnnnnn/nnnnnnnn/8/8/8/8/4K3 w - - 0 1", "Black has more than 16 pieces",
+       "Czarne mają więcej niż 16 bierek"},
+      {"4k3/8/8/8/8/8/PPPPPPPP/QQQ1K3 w - - 0 1", "White has more promoted pieces than missing pawns",
+       "Białe mają więcej figur z promocji niż brakujących pionów"},
+      {"qqq1k3/pppppppp/8/8/8/8/8/4K3 w - - 0 1", "Black has more promoted pieces than missing pawns",
+       "Czarne mają więcej figur z promocji niż brakujących pionów"},
   };
   for (const Case& c : cases) {
     SetStartPosition();
     TPosition before = Position;
     std::string reason = SetPositionFromFen(c.fen);
     EXPECT_EQ(reason, c.reason) << c.fen;
+    EXPECT_EQ(PolishFenReason(reason), c.polish) << c.fen;
     if (!reason.empty()) {
       EXPECT_EQ(std::memcmp(&before, &Position, sizeof before), 0) << c.fen;
     }
   }
+}
+
+// A text that is no refusal of a FEN (a move fault, say) is not touched.
+TEST_F(FenTest, OtherTextsStayAsTheyAre) {
+  for (const char* text : {"Move 12... Nf3 is illegal", "rank  does not have 8 squares", "a pawn stands on ", ""})
+    EXPECT_EQ(PolishFenReason(text), text);
 }
 
 struct PerftCase {

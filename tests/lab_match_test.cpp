@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "game/pgn_reader.h"
@@ -211,6 +212,28 @@ TEST_F(MatchTest, ResumingRefusesAPgnOfOtherSides) {
   config.Games = 4;
   EXPECT_NE(RunMatch(config).Error.find("not by this match's sides"), std::string::npos);
   EXPECT_EQ(Games().size(), 2u);
+}
+
+// A settings file's name may hold quotes and backslashes: the PGN escapes them and resuming reads
+// the same name back, so the games count for their side.
+TEST_F(MatchTest, ResumingReadsBackNamesWithQuotesAndBackslashes) {
+  TMatchConfig config = Config("MOVES f2f3 e7e5 g2g4 d8h4\n", 2);
+  config.Sides[0].Name = "my \"best\" C:\\tuned\\";
+  ASSERT_EQ(RunMatch(config).Error, "");
+  std::ifstream file(folder.File("match.pgn"));
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("[White \"my \\\"best\\\" C:\\\\tuned\\\\\"]\n"), std::string::npos) << text;
+  std::vector<TRecordedGame> recorded;
+  ASSERT_EQ(ReadMatchPgn(folder.File("match.pgn"), recorded), "");
+  ASSERT_EQ(recorded.size(), 2u);
+  for (const TRecordedGame& game : recorded)
+    EXPECT_EQ((std::set<std::string>{game.White, game.Black}), (std::set<std::string>{config.Sides[0].Name, "second"}));
+  config.Resume = true;
+  config.Games = 3;
+  const TMatchResult result = RunMatch(config);
+  ASSERT_EQ(result.Error, "");
+  EXPECT_EQ(result.Score.Games(), 3);
+  EXPECT_EQ(Games().size(), 3u);
 }
 
 TEST_F(MatchTest, AnInterruptedMatchKeepsTheGamesItFinished) {

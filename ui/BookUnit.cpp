@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QStringDecoder>
@@ -251,8 +250,7 @@ void TBookEditor::FormCreate() {
   entriesCounted = Book ? Book->EntriesAdded : 0;
   ApplyLanguage();
   if (Form1) move(Form1->x() + Form1->frameGeometry().width() + 1, 1);
-  QString background = QString::fromStdString(Display.BackgroundImage);
-  if (QFileInfo::exists(background)) Image1->setPixmap(QPixmap(background));
+  LoadBackgroundImage({Image1});
 }
 
 void TBookEditor::FormResize() { Image1->resize(width() - 10, height() - 60); }

@@ -1,15 +1,13 @@
 #include "ui/EvalEditor.h"
 
-#include <QFileInfo>
 #include <QFrame>
-#include <QPixmap>
 #include <cassert>
 
 #include "game/messages.h"
-#include "settings/display.h"
 #include "settings/window_prefs.h"
 #include "ui/PieceGlyphs.h"
 #include "ui/Zoom.h"
+#include "ui/look.h"
 
 namespace morvanth {
 
@@ -361,8 +359,7 @@ void TEvalForm::BuildCheckBoxes() {
 
 void TEvalForm::FormCreate() {
   move(1, 1);
-  QString background = QString::fromStdString(Display.BackgroundImage);
-  if (QFileInfo::exists(background)) Image1->setPixmap(QPixmap(background));
+  LoadBackgroundImage({Image1});
   if (Language == 0) SetPolishCaptions();
   if (Language == 1) SetEnglishCaptions();
 }

@@ -18,8 +18,10 @@
 #include "game/pgn_load.h"
 #include "platform/replace_file.h"
 #include "position/fen.h"
+#include "position/fen_reasons.h"
 #include "settings/settings_file.h"
 #include "ui/GameChooser.h"
+#include "ui/WindowItems.h"
 #include "ui/main.h"
 
 namespace morvanth {
@@ -179,7 +181,12 @@ bool TGameFiles::SetPositionText(const QString& text) {
 std::string TGameFiles::StartFromPosition(const QString& fen) {
   std::string error = SetUpGame(Local(fen.simplified()));
   if (error.empty()) GameChanged();
-  return error;
+  return InWindowLanguage(error);
+}
+
+// The core gives a position's faults in English; the Polish window shows them in Polish.
+std::string TGameFiles::InWindowLanguage(const std::string& reason) const {
+  return form->WindowItems->PolishShown() ? PolishFenReason(reason) : reason;
 }
 
 bool TGameFiles::OpenGameText(const QString& text) {
@@ -198,7 +205,7 @@ bool TGameFiles::LoadGames(const std::vector<TPgnSummary>& games,
   TPgnGame game;
   if (std::string error = readGame(chosen, game); !error.empty()) return Fail(Messages.GameNotOpened, error);
   const TPgnLoad load = LoadPgnGame(game);
-  if (!load.SetupError.empty()) return Fail(Messages.GameNotOpened, load.SetupError);
+  if (!load.SetupError.empty()) return Fail(Messages.GameNotOpened, InWindowLanguage(load.SetupError));
   GameChanged();
   if (!load.Complete) form->ShowMessage(PgnStopText(load.Stop));
   return true;

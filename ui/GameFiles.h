@@ -40,7 +40,7 @@ class TGameFiles : public QObject {
   bool OpenGameFrom(const QString& fileName);
   bool SetPositionText(const QString& text);
   // Starts a game from a FEN as "Paste position" does, without a message: the empty text, or
-  // why the position was refused (the game is kept then).
+  // why the position was refused in the window's language (the game is kept then).
   std::string StartFromPosition(const QString& fen);
   bool OpenGameText(const QString& text);
 
@@ -52,6 +52,7 @@ class TGameFiles : public QObject {
   // `readGame` (the empty text, or why it could not be read) and makes it the game in play.
   bool LoadGames(const std::vector<TPgnSummary>& games, const std::function<std::string(size_t, TPgnGame&)>& readGame);
   bool Fail(const std::string& head, const std::string& reason);
+  std::string InWindowLanguage(const std::string& reason) const;
   void GameChanged();
   // The folder for the file dialogs: the last one used, else the user's documents folder, else
   // the working folder.

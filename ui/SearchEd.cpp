@@ -1,8 +1,6 @@
 #include "ui/SearchEd.h"
 
 #include <QEvent>
-#include <QFileInfo>
-#include <QPixmap>
 #include <algorithm>
 #include <climits>
 
@@ -108,8 +106,7 @@ TSearchEditor::TSearchEditor() {
 
 void TSearchEditor::FormCreate() {
   if (Form1) move(Form1->x() + Form1->frameGeometry().width() + 1, 1);
-  QString background = QString::fromStdString(Display.BackgroundImage);
-  if (QFileInfo::exists(background)) Image1->setPixmap(QPixmap(background));
+  LoadBackgroundImage({Image1});
   if (Language == 0) SetPolishCaptions();
   if (Language == 1) SetEnglishCaptions();
 }

@@ -1,5 +1,10 @@
 #include "ui/look.h"
 
+#include <QLabel>
+#include <QPixmap>
+
+#include "ui/LayoutPicture.h"
+
 namespace morvanth {
 
 namespace {
@@ -23,6 +28,15 @@ TBoardLook CurrentBoardLook() {
   look.BoardSize = Display.BoardSize;
   look.LineWidth = Display.BoardLineWidth;
   return look;
+}
+
+void LoadBackgroundImage(std::initializer_list<QLabel*> images) {
+  const QImage picture = ReadLayoutPicture(Display.BackgroundImage);
+  if (picture.isNull()) return;
+  const QPixmap pixmap = QPixmap::fromImage(picture);
+  for (QLabel* image : images) {
+    if (image) image->setPixmap(pixmap);
+  }
 }
 
 }  // namespace morvanth

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -290,13 +289,8 @@ void TForm1::ShowGameMessage(const std::string& text) { morvanth::ShowGameMessag
 void TForm1::AddAnalysisLine(const std::string& text) { morvanth::AddAnalysisLine(text); }
 
 void TForm1::LoadBackgroundImages() {
-  QString background = QString::fromStdString(Display.BackgroundImage);
-  if (!QFileInfo::exists(background)) return;
-  QPixmap picture(background);
-  for (QLabel* image : {Image1, BookEditor ? BookEditor->Image1 : nullptr,
-                        SearchEditor ? SearchEditor->Image1 : nullptr, EvalForm ? EvalForm->Image1 : nullptr}) {
-    if (image) image->setPixmap(picture);
-  }
+  LoadBackgroundImage({Image1, BookEditor ? BookEditor->Image1 : nullptr, SearchEditor ? SearchEditor->Image1 : nullptr,
+                       EvalForm ? EvalForm->Image1 : nullptr});
 }
 
 void TForm1::ProcessMessages() { QCoreApplication::processEvents(); }

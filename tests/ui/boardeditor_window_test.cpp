@@ -20,6 +20,41 @@
 
 using namespace morvanth;
 
+namespace {
+
+// Positions the editor can set up, with the reason it refuses each in either language (none: taken).
+struct TEditorCase {
+  const char* Name;
+  const char* Fen;
+  const char* English;
+  const char* Polish;
+};
+const TEditorCase EditorCases[] = {
+    {"start", StartFen, "", ""},
+    {"two kings, black to move", "4k3/8/8/8/8/8/8/4K3 b - - 0 1", "", ""},
+    {"en passant after a double step", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "", ""},
+    {"castling rights at home", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "", ""},
+    {"no white king", "4k3/8/8/8/8/8/8/8 w - - 0 1", "White must have exactly one king",
+     "Białe muszą mieć dokładnie jednego króla"},
+    {"two black kings", "3kk3/8/8/8/8/8/8/4K3 w - - 0 1", "Black must have exactly one king",
+     "Czarne muszą mieć dokładnie jednego króla"},
+    {"pawn on the first rank", "4k3/8/8/8/8/8/8/P3K3 w - - 0 1", "a pawn stands on a1", "pion stoi na polu a1"},
+    {"pawn on the last rank", "p3k3/8/8/8/8/8/8/4K3 w - - 0 1", "a pawn stands on a8", "pion stoi na polu a8"},
+    {"side not to move in check", "4k3/4R3/8/8/8/8/8/4K3 w - - 0 1", "the side not to move is in check",
+     "strona, która nie ma ruchu, jest szachowana"},
+    {"castling without the rook", "4k3/8/8/8/8/8/8/4K3 w K - 0 1", "castling right K without its king and rook at home",
+     "prawo do roszady K bez króla i wieży na ich polach wyjściowych"},
+    {"en passant without a double step", "4k3/8/8/8/8/8/8/4K3 w - d6 0 1",
+     "en-passant square d6 cannot follow a double step",
+     "pole bicia w przelocie d6 nie może wynikać z ruchu piona o dwa pola"},
+    {"seventeen black pieces", "k7/nnnnnnnn/nnnnnnnn/8/8/8/8/4K3 w - - 0 1", "Black has more than 16 pieces",
+     "Czarne mają więcej niż 16 bierek"},
+    {"more queens than missing pawns", "4k3/8/8/8/8/8/PPPPPPPP/QQQ1K3 w - - 0 1",
+     "White has more promoted pieces than missing pawns", "Białe mają więcej figur z promocji niż brakujących pionów"},
+};
+
+}  // namespace
+
 class BoardEditorWindowTest : public QObject {
   Q_OBJECT
 
@@ -40,32 +75,20 @@ class BoardEditorWindowTest : public QObject {
 
   void positions_data() {
     QTest::addColumn<QString>("fen");
+    QTest::addColumn<bool>("polish");
     QTest::addColumn<QString>("reason");  // empty: accepted
-    QTest::newRow("start") << StartFen << "";
-    QTest::newRow("two kings, black to move") << "4k3/8/8/8/8/8/8/4K3 b - - 0 1"
-                                              << "";
-    QTest::newRow("en passant after a double step") << "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1"
-                                                    << "";
-    QTest::newRow("castling rights at home") << "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1"
-                                             << "";
-    QTest::newRow("no white king") << "4k3/8/8/8/8/8/8/8 w - - 0 1"
-                                   << "White must have exactly one king";
-    QTest::newRow("two black kings") << "3kk3/8/8/8/8/8/8/4K3 w - - 0 1"
-                                     << "Black must have exactly one king";
-    QTest::newRow("pawn on the first rank") << "4k3/8/8/8/8/8/8/P3K3 w - - 0 1"
-                                            << "a pawn stands on a1";
-    QTest::newRow("pawn on the last rank") << "p3k3/8/8/8/8/8/8/4K3 w - - 0 1"
-                                           << "a pawn stands on a8";
-    QTest::newRow("side not to move in check") << "4k3/4R3/8/8/8/8/8/4K3 w - - 0 1"
-                                               << "the side not to move is in check";
-    QTest::newRow("castling without the rook") << "4k3/8/8/8/8/8/8/4K3 w K - 0 1"
-                                               << "castling right K without its king and rook at home";
-    QTest::newRow("en passant without a double step") << "4k3/8/8/8/8/8/8/4K3 w - d6 0 1"
-                                                      << "en-passant square d6 cannot follow a double step";
+    for (const TEditorCase& c : EditorCases) {
+      for (const bool polish : {true, false}) {
+        const QString name = QString("%1, %2").arg(c.Name, polish ? "Polish" : "English");
+        QTest::newRow(qPrintable(name)) << QString(c.Fen) << polish << QString::fromUtf8(polish ? c.Polish : c.English);
+      }
+    }
   }
   void positions() {
     QFETCH(QString, fen);
+    QFETCH(bool, polish);
     QFETCH(QString, reason);
+    if (!polish) Form1->Item("English1")->trigger();
     PlayE4();
     const std::string before = PositionToFen();
     TBoardEditor editor(Form1);
@@ -79,8 +102,7 @@ class BoardEditorWindowTest : public QObject {
       QCOMPARE(Form1->BoardGrid->CellText(0, 0), editor.Board->CellText(0, 0));
     } else {
       QCOMPARE(editor.result(), int(QDialog::Rejected));
-      QVERIFY2(editor.Reason->text().endsWith(reason), qPrintable(editor.Reason->text()));
-      QVERIFY(editor.Reason->text().startsWith(QString::fromStdString(Messages.NotAPosition)));
+      QCOMPARE(editor.Reason->text(), QString::fromStdString(Messages.NotAPosition) + "\n" + reason);
       QCOMPARE(PositionToFen(), before);
       QCOMPARE(Ply, 1);
     }

@@ -206,6 +206,33 @@ class GameFilesTest : public QObject {
     QCOMPARE(QApplication::clipboard()->text(), QString(fen));
   }
 
+  // A refused paste names its fault in the window's language, under the head of the message texts.
+  void pastedPositionFaultsInBothLanguages() {
+    struct TPasteCase {
+      const char* Text;
+      const char* English;
+      const char* Polish;
+    };
+    const TPasteCase cases[] = {
+        {"4k3/8/8/8/8/8/4P3/4K3 x - - 0 30", "the side to move must be w or b, not 'x'",
+         "strona na ruchu musi być w lub b, a nie 'x'"},
+        {"hello", "a FEN has 4 to 6 fields, this one has 1", "FEN ma od 4 do 6 pól, ten ma 1"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 0", "the move number must be a number from 1 to 9999",
+         "numer ruchu musi być liczbą od 1 do 9999"},
+    };
+    for (const bool polish : {false, true}) {
+      Form1->Item(polish ? "Polish1" : "English1")->trigger();
+      const QString head = QString::fromStdString(Messages.NotAPosition);
+      for (const TPasteCase& c : cases) {
+        QApplication::clipboard()->setText(c.Text);
+        QStringList shown;
+        CloseNextMessageBoxes(shown);
+        Form1->Item("PastePosition1")->trigger();
+        QCOMPARE(shown.value(0), head + "\n" + QString::fromUtf8(polish ? c.Polish : c.English));
+      }
+    }
+  }
+
   void copyAndPasteAGame() {
     PlayMoves({"e2e4", "c7c5"});
     Form1->Item("CopyGame1")->trigger();

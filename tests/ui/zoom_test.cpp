@@ -2,6 +2,7 @@
 // fit to a large window and the zoom kept by the settings file.
 #include "ui/Zoom.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 #include <QTemporaryFile>
 #include <QTest>
 #include <memory>
@@ -64,6 +67,41 @@ const QStyle::PixelMetric BaseMetrics[] = {
     QStyle::PM_DefaultFrameWidth,       QStyle::PM_ButtonMargin,
     QStyle::PM_ToolBarIconSize,
 };
+
+// The arrow buttons of a spin box and a combo box, and the fields beside them.
+struct TArrowPart {
+  QStyle::ComplexControl Control;
+  QStyle::SubControl Arrow;
+  QStyle::SubControl Field;
+};
+const TArrowPart ArrowParts[] = {
+    {QStyle::CC_SpinBox, QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxEditField},
+    {QStyle::CC_SpinBox, QStyle::SC_SpinBoxDown, QStyle::SC_SpinBoxEditField},
+    {QStyle::CC_ComboBox, QStyle::SC_ComboBoxArrow, QStyle::SC_ComboBoxEditField},
+};
+
+QStyleOptionSpinBox SpinBoxOption(const QRect& rect) {
+  QStyleOptionSpinBox option;
+  option.rect = rect;
+  option.frame = true;
+  option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+  option.subControls = QStyle::SC_All;
+  return option;
+}
+QStyleOptionComboBox ComboBoxOption(const QRect& rect) {
+  QStyleOptionComboBox option;
+  option.rect = rect;
+  option.subControls = QStyle::SC_All;
+  return option;
+}
+// The part's place in a control of `rect`, as `style` gives it.
+QRect PartRect(const QStyle& style, QStyle::ComplexControl control, QStyle::SubControl part, const QRect& rect) {
+  const QStyleOptionSpinBox spinBox = SpinBoxOption(rect);
+  const QStyleOptionComboBox comboBox = ComboBoxOption(rect);
+  const QStyleOptionComplex* option =
+      control == QStyle::CC_SpinBox ? static_cast<const QStyleOptionComplex*>(&spinBox) : &comboBox;
+  return style.subControlRect(control, option, part);
+}
 
 QWidget* Component(const char* name) { return Form1->centralWidget()->findChild<QWidget*>(name); }
 QRect Times(const QRect& rect, int factor) {
@@ -154,6 +192,45 @@ class ZoomTest : public QObject {
     for (QStyle::PixelMetric metric : BaseMetrics)
       QCOMPARE(style->pixelMetric(metric), underlying->pixelMetric(metric));
     QCOMPARE(Form1->GameMemo->verticalScrollBar()->sizeHint().width(), extent);
+  }
+
+  void spinAndComboArrowsFollowTheZoom() {
+    const QStyle* style = QApplication::style();
+    auto* proxy = qobject_cast<const QProxyStyle*>(style);
+    QVERIFY(proxy);
+    const std::unique_ptr<QStyle> underlying(QStyleFactory::create(proxy->baseStyle()->name()));
+    const QRect base(0, 0, 100, 24), doubled(0, 0, 200, 48);
+    for (const TArrowPart& part : ArrowParts) {
+      QCOMPARE(PartRect(*style, part.Control, part.Arrow, base), PartRect(*underlying, part.Control, part.Arrow, base));
+      QCOMPARE(PartRect(*style, part.Control, part.Field, base), PartRect(*underlying, part.Control, part.Field, base));
+    }
+    Form1->Item("Zoom200")->trigger();
+    for (const TArrowPart& part : ArrowParts) {
+      const QRect arrow = PartRect(*style, part.Control, part.Arrow, doubled);
+      QCOMPARE(arrow.width(), 2 * PartRect(*underlying, part.Control, part.Arrow, base).width());
+      // Still at the right end, inside the frame.
+      QVERIFY(arrow.right() <= doubled.right() && arrow.right() >= doubled.right() - 4);
+      // The field gives up the room the wider arrow takes.
+      const QRect field = PartRect(*style, part.Control, part.Field, doubled);
+      QVERIFY(field.right() <= arrow.left());
+      QVERIFY(field.width() < PartRect(*underlying, part.Control, part.Field, doubled).width());
+    }
+    // A press on the widened up button steps the value: the hit test takes the same places.
+    const QStyleOptionSpinBox spinBox = SpinBoxOption(doubled);
+    const QRect up = style->subControlRect(QStyle::CC_SpinBox, &spinBox, QStyle::SC_SpinBoxUp);
+    const QPoint press = up.topLeft() + QPoint(1, 1);
+    QCOMPARE(style->hitTestComplexControl(QStyle::CC_SpinBox, &spinBox, press), QStyle::SC_SpinBoxUp);
+    QVERIFY(underlying->hitTestComplexControl(QStyle::CC_SpinBox, &spinBox, press) != QStyle::SC_SpinBoxUp);
+    // A spin box asks for room for its wider buttons.
+    const QSize contents(60, 30);
+    QVERIFY(style->sizeFromContents(QStyle::CT_SpinBox, &spinBox, contents).width() >
+            underlying->sizeFromContents(QStyle::CT_SpinBox, &spinBox, contents).width());
+    Form1->Item("Zoom100")->trigger();
+    QCOMPARE(style->sizeFromContents(QStyle::CT_SpinBox, &spinBox, contents),
+             underlying->sizeFromContents(QStyle::CT_SpinBox, &spinBox, contents));
+    for (const TArrowPart& part : ArrowParts)
+      QCOMPARE(PartRect(*style, part.Control, part.Arrow, doubled),
+               PartRect(*underlying, part.Control, part.Arrow, doubled));
   }
 
   void pressesFollowTheScale() {
