@@ -18,6 +18,8 @@ void StartQtOnce() {
   static const bool started = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QGuiApplication(argc, argv);
+    // Qt's decoders warn about every broken input; the run's log would hold little else.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     return true;
   }();
   (void)started;
