@@ -21,16 +21,16 @@ int32_t Strength = FullStrength;
 namespace {
 
 // Set from games against Stockfish on its rating scale (scripts/calibrate; the figures are in
-// bench/HISTORY.md). The weakest level may leave a rook or a minor piece to a one-move capture (its
-// MaxLoss passes a rook's worth); from 1000 up MaxLoss stays below a minor piece, so a level
-// recaptures and never leaves its queen hanging (promised from 1200 up).
+// bench/HISTORY.md). Every MaxLoss stays below a minor piece, so no level gives material away by
+// choice: the weak levels lose it to what their two plies do not see, and from 1200 up a level
+// recaptures and never leaves its queen hanging (the tests hold them to that).
 constexpr TStrengthLevel Levels[] = {
-    {800, 1, 150, 700},  //
-    {1000, 2, 90, 250},  //
-    {1200, 2, 50, 180},  //
-    {1400, 3, 35, 140},  //
-    {1600, 5, 12, 60},   //
-    {1800, 7, 6, 30},    //
+    {800, 2, 73, 220},   //
+    {1000, 2, 50, 180},  //
+    {1200, 3, 50, 170},  //
+    {1400, 4, 30, 120},  //
+    {1600, 5, 16, 70},   //
+    {1800, 6, 8, 40},    //
 };
 
 // Weights of the root choice are whole numbers: the best move weighs this much.
