@@ -20,18 +20,22 @@ bool IsWithin(const fs::path& inner, const fs::path& outer) {
   return std::mismatch(b.begin(), b.end(), a.begin(), a.end()).first == b.end();
 }
 
-// Copies one file so that `target` is either absent or complete: an interrupted copy leaves only
-// the temporary file, which the next start overwrites.
+// Copies one file so that `target` is either absent or complete. The copy is made under a new
+// unique name (created exclusively, so no file or link of the user's is ever written through) and
+// then linked in as `target`, which never replaces a file that appeared meanwhile.
 std::string CopyWhole(const fs::path& source, const fs::path& target) {
-  const fs::path part = target.string() + ".part";
+  const std::string failure = "cannot copy " + source.string() + " to " + target.string();
+  std::string temporary = target.string() + ".XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) return failure;
+  close(fd);
   std::error_code error;
-  fs::copy_file(source, part, fs::copy_options::overwrite_existing, error);
+  fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error);
   // Installed files may be read-only; the user's copy must take "Save current" and the book editor.
-  if (!error) fs::permissions(part, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
-  if (!error) fs::rename(part, target, error);
-  if (!error) return "";
-  fs::remove(part, error);
-  return "cannot copy " + source.string() + " to " + target.string();
+  if (!error) fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
+  const bool placed = !error && link(temporary.c_str(), target.c_str()) == 0;
+  fs::remove(temporary, error);
+  return placed ? "" : failure;
 }
 
 }  // namespace

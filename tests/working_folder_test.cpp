@@ -90,18 +90,24 @@ TEST_F(WorkingFolderTest, TheUserFilesAreKeptAndOnlyMissingOnesAreAdded) {
   WriteFile(user_ / "morvanth.ini", "LANGUAGE=0\nmine\n");
   WriteFile(user_ / "books" / "MainBook.qvb", "my own book");
   WriteFile(user_ / "books" / "Extra.qvb", "another book of mine");
-  // An earlier start that died in the middle of a copy left only a temporary file.
+  // A file of the user's named like a copy in progress (or left by an older version that died in
+  // the middle of one) is the user's too, and so is a link of that name: neither is written.
   WriteFile(user_ / "rand.dat.part", "cut sho");
+  WriteFile(root_.Path() / "elsewhere.txt", "not to be touched");
+  fs::create_symlink(root_.Path() / "elsewhere.txt", user_ / "books" / "MainBook.qvb.part");
   std::map<std::string, std::string> expected = installedBefore_;
   expected["morvanth.ini"] = "LANGUAGE=0\nmine\n";
   expected["books/MainBook.qvb"] = "my own book";
   expected["books/Extra.qvb"] = "another book of mine";
+  expected["rand.dat.part"] = "cut sho";
+  expected["books/MainBook.qvb.part"] = "not to be touched";
 
   for (int start = 1; start <= 2; ++start) {
     const TWorkingFolder result = EnterWorkingFolder(program_, dataHome_.c_str(), "/nonexistent");
     EXPECT_EQ(result.Problem, "") << "start " << start;
     EXPECT_EQ(Tree(user_), expected) << "start " << start;
   }
+  EXPECT_EQ(ReadFile(root_.Path() / "elsewhere.txt"), "not to be touched");
 }
 
 TEST_F(WorkingFolderTest, ReadOnlyInstalledFilesGiveWritableCopies) {
