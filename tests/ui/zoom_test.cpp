@@ -1,19 +1,23 @@
 // The main window at its base size and zoomed: the component places, the scaled layout, the
-// fit to a large window and the zoom kept by the settings file.
+// style's sizes and arrow glyphs, the fit to a large window and the zoom kept by the settings file.
 #include "ui/Zoom.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
+#include <QStyleOptionSlider>
 #include <QStyleOptionSpinBox>
 #include <QTemporaryFile>
 #include <QTest>
@@ -58,6 +62,7 @@ const TLabelPlace LabelPlaces[] = {{"WPName", 56, 13}, {"BPName", 56, 13},     {
 const QStyle::PixelMetric DoubledMetrics[] = {
     QStyle::PM_IndicatorWidth,           QStyle::PM_IndicatorHeight, QStyle::PM_ExclusiveIndicatorWidth,
     QStyle::PM_ExclusiveIndicatorHeight, QStyle::PM_ScrollBarExtent, QStyle::PM_ScrollBarSliderMin,
+    QStyle::PM_MenuScrollerHeight,
 };
 // At 100 % these and the ones left alone equal the underlying style's.
 const QStyle::PixelMetric BaseMetrics[] = {
@@ -101,6 +106,77 @@ QRect PartRect(const QStyle& style, QStyle::ComplexControl control, QStyle::SubC
   const QStyleOptionComplex* option =
       control == QStyle::CC_SpinBox ? static_cast<const QStyleOptionComplex*>(&spinBox) : &comboBox;
   return style.subControlRect(control, option, part);
+}
+
+// The arrow glyphs the style draws by themselves.
+struct TArrowGlyph {
+  const char* Name;
+  QStyle::PrimitiveElement Element;
+};
+const TArrowGlyph ArrowGlyphs[] = {
+    {"submenu arrow", QStyle::PE_IndicatorArrowRight},
+    {"menu scroller arrow", QStyle::PE_IndicatorArrowDown},
+    {"tree branch", QStyle::PE_IndicatorBranch},
+    {"sort indicator", QStyle::PE_IndicatorHeaderArrow},
+};
+
+// The bounding box of the dark pixels in `area` of `image`: an arrow glyph on a light ground.
+QRect DarkBox(const QImage& image, const QRect& area) {
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+// The glyph's size as `style` draws it in a square larger than it at any zoom.
+QSize GlyphSize(const QStyle& style, QStyle::PrimitiveElement element) {
+  QImage image(48, 48, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  // A header's option serves every one of them: the arrows need no more than any option holds.
+  QStyleOptionHeader option;
+  option.rect = image.rect();
+  option.state = QStyle::State_Enabled | QStyle::State_Children;
+  option.sortIndicator = QStyleOptionHeader::SortDown;
+  option.palette = QApplication::palette();
+  QPainter painter(&image);
+  style.drawPrimitive(element, &option, &painter);
+  painter.end();
+  return DarkBox(image, image.rect()).size();
+}
+// The glyph on the button at the bottom of a vertical scroll bar, as the window shows it.
+QSize ScrollArrowSize(QScrollBar* bar) {
+  const QImage image = bar->grab().toImage();
+  const QRect button(0, image.height() - image.width(), image.width(), image.width());
+  return DarkBox(image, button).size();
+}
+// A vertical scroll bar of `extent` whose slider is at its least length.
+QStyleOptionSlider ScrollBarOption(int extent) {
+  QStyleOptionSlider option;
+  option.rect = QRect(0, 0, extent, 400);
+  option.orientation = Qt::Vertical;
+  option.state = QStyle::State_Enabled;
+  option.maximum = 100000;
+  option.pageStep = 1;
+  option.subControls = QStyle::SC_All;
+  return option;
+}
+// A glyph drawn at twice the size: its dark core grows a little more than its antialiased edge.
+bool Doubled(const QSize& zoomed, const QSize& base) {
+  const auto grown = [](int zoomedLength, int baseLength) {
+    return zoomedLength >= 2 * baseLength && zoomedLength <= 3 * baseLength;
+  };
+  return grown(zoomed.width(), base.width()) && grown(zoomed.height(), base.height());
+}
+QByteArray SizesText(const char* name, const QSize& base, const QSize& zoomed) {
+  return QString("%1: %2x%3 at 100 %, %4x%5 at 200 %")
+      .arg(name)
+      .arg(base.width())
+      .arg(base.height())
+      .arg(zoomed.width())
+      .arg(zoomed.height())
+      .toUtf8();
 }
 
 QWidget* Component(const char* name) { return Form1->centralWidget()->findChild<QWidget*>(name); }
@@ -231,6 +307,67 @@ class ZoomTest : public QObject {
     for (const TArrowPart& part : ArrowParts)
       QCOMPARE(PartRect(*style, part.Control, part.Arrow, doubled),
                PartRect(*underlying, part.Control, part.Arrow, doubled));
+  }
+
+  void arrowGlyphsFollowTheZoom() {
+    const QStyle* style = QApplication::style();
+    const std::unique_ptr<QStyle> underlying(
+        QStyleFactory::create(qobject_cast<const QProxyStyle*>(style)->baseStyle()->name()));
+    QList<QSize> base;
+    for (const TArrowGlyph& glyph : ArrowGlyphs) {
+      base << GlyphSize(*style, glyph.Element);
+      QCOMPARE(base.last(), GlyphSize(*underlying, glyph.Element));
+      QVERIFY2(base.last().width() >= 3, glyph.Name);
+    }
+    // The game record's bar, once the pane has laid it out from its event loop.
+    QScrollBar* record = Form1->GameMemo->verticalScrollBar();
+    const auto laidOut = [&] { return record->width() == style->pixelMetric(QStyle::PM_ScrollBarExtent); };
+    QTRY_VERIFY(laidOut());
+    const QSize recordBase = ScrollArrowSize(record);
+    QVERIFY(recordBase.width() >= 3);
+    Form1->Item("Zoom200")->trigger();
+    QTRY_VERIFY(laidOut());
+    const QSize recordZoomed = ScrollArrowSize(record);
+    QVERIFY2(Doubled(recordZoomed, recordBase), SizesText("record scroll bar", recordBase, recordZoomed).constData());
+    for (int i = 0; i < base.size(); ++i) {
+      const QSize zoomed = GlyphSize(*style, ArrowGlyphs[i].Element);
+      QVERIFY2(Doubled(zoomed, base[i]), SizesText(ArrowGlyphs[i].Name, base[i], zoomed).constData());
+    }
+    // Back at 100 % the glyphs are the underlying style's again.
+    Form1->Item("Zoom100")->trigger();
+    for (int i = 0; i < base.size(); ++i) QCOMPARE(GlyphSize(*style, ArrowGlyphs[i].Element), base[i]);
+    QTRY_VERIFY(laidOut());
+    QCOMPARE(ScrollArrowSize(record), recordBase);
+  }
+
+  void scrollBarPartsTakeTheZoomOnce() {
+    const QStyle* style = QApplication::style();
+    const std::unique_ptr<QStyle> underlying(
+        QStyleFactory::create(qobject_cast<const QProxyStyle*>(style)->baseStyle()->name()));
+    const int extent = underlying->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int sliderMin = underlying->pixelMetric(QStyle::PM_ScrollBarSliderMin);
+    // At 175 % the zoomed sizes are half pixels: the buttons and the slider round as the bar's
+    // width does, and at 200 % they are twice the underlying style's, not four times.
+    for (const char* zoom : {"Zoom175", "Zoom200"}) {
+      Form1->Item(zoom)->trigger();
+      const int zoomedExtent = style->pixelMetric(QStyle::PM_ScrollBarExtent);
+      const QStyleOptionSlider option = ScrollBarOption(zoomedExtent);
+      const auto part = [&](QStyle::SubControl control) {
+        return style->subControlRect(QStyle::CC_ScrollBar, &option, control);
+      };
+      QCOMPARE(part(QStyle::SC_ScrollBarSubLine).height(), zoomedExtent);
+      QCOMPARE(part(QStyle::SC_ScrollBarAddLine).height(), zoomedExtent);
+      QCOMPARE(part(QStyle::SC_ScrollBarSlider).height(), style->pixelMetric(QStyle::PM_ScrollBarSliderMin));
+      QCOMPARE(part(QStyle::SC_ScrollBarAddLine).bottom(), option.rect.bottom());
+    }
+    QCOMPARE(style->pixelMetric(QStyle::PM_ScrollBarExtent), 2 * extent);
+    QCOMPARE(style->pixelMetric(QStyle::PM_ScrollBarSliderMin), 2 * sliderMin);
+    Form1->Item("Zoom100")->trigger();
+    const QStyleOptionSlider option = ScrollBarOption(extent);
+    for (QStyle::SubControl control :
+         {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSlider})
+      QCOMPARE(style->subControlRect(QStyle::CC_ScrollBar, &option, control),
+               underlying->subControlRect(QStyle::CC_ScrollBar, &option, control));
   }
 
   void pressesFollowTheScale() {
